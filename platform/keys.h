@@ -27,7 +27,9 @@ inline constexpr int kDel = 83;
 /// The two-character form of an extended key, as INKEY$ returns it.
 inline std::string extended(int scan) { return std::string{'\0', static_cast<char>(scan)}; }
 inline bool is_extended(const std::string& k) { return k.size() == 2 && k[0] == '\0'; }
-inline int scan_of(const std::string& k) { return is_extended(k) ? static_cast<unsigned char>(k[1]) : 0; }
+inline int scan_of(const std::string& k) {
+  return is_extended(k) ? static_cast<unsigned char>(k[1]) : 0;
+}
 inline std::string function_key(int n) { return extended(kF1 + n - 1); }
 
 }  // namespace gt::key

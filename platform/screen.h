@@ -24,15 +24,15 @@ struct Cell {
 /// Everything the screen is: plain data, copyable byte for byte.
 struct ScreenState {
   Cell cells[kRows][kCols];
-  int row = 1;             // cursor row 1-25
-  int col = 1;             // cursor column 1-80
+  int row = 1;                // cursor row 1-25
+  int col = 1;                // cursor column 1-80
   bool pending_wrap = false;  // a character was written in column 80
   bool cursor_visible = false;
-  int cursor_start = 0;    // scan lines of the cursor shape
+  int cursor_start = 0;  // scan lines of the cursor shape
   int cursor_stop = 7;
   int border = 0;
-  int fg = 7;              // BASIC foreground 0-31 (16 and up blink)
-  int bg = 0;              // BASIC background 0-7
+  int fg = 7;  // BASIC foreground 0-31 (16 and up blink)
+  int bg = 0;  // BASIC background 0-7
   bool operator==(const ScreenState&) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/keys.h"
 
@@ -24,6 +25,14 @@ void ScriptedConsole::type_ahead(std::string_view chars) {
 }
 
 std::string ScriptedConsole::next_key(bool wait) {
+  if (wait) {
+    const Screen& s = screen();
+    waits.push_back({s.cursor_visible(), s.cursor_start(), s.cursor_stop(), s.row(), s.col()});
+  }
+  // A single look without waiting sees only keys typed ahead; a program that
+  // keeps polling gets the next scripted key on its second look.
+  if (!wait && ahead_.empty() && !std::exchange(looked_, true)) return {};
+  looked_ = false;
   auto& q = !ahead_.empty() ? ahead_ : script_;
   if (q.empty()) {
     if (!wait) return {};

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/faults.h"
 #include "platform/platform.h"
@@ -28,6 +29,8 @@ struct ProgramStarted {
 
 /// Keys are delivered as if typed just when the program waits for them, so
 /// emptying the type-ahead buffer drops only keys queued with type_ahead().
+/// A look without waiting (INKEY$) sees a scripted key only when it is the
+/// second look in a row, as in a polling loop.
 class ScriptedConsole : public Console {
  public:
   /// Each character of `chars` is one key.
@@ -35,7 +38,7 @@ class ScriptedConsole : public Console {
   /// One key: a character, or key::extended(scan).
   void key(const std::string& k);
   /// An extended key by scan code.
-  void press(int scan) ;
+  void press(int scan);
   /// Keys typed before the program looks (kept until the buffer is emptied).
   void type_ahead(std::string_view chars);
   bool script_done() const { return script_.empty() && ahead_.empty(); }
@@ -50,6 +53,12 @@ class ScriptedConsole : public Console {
   /// The screen as 25 lines of text, for failure messages.
   std::string dump() const;
 
+  /// The cursor as it was each time the program waited for a key.
+  struct CursorSeen {
+    bool visible;
+    int start, stop, row, col;
+  };
+  std::vector<CursorSeen> waits;
   int beeps = 0;
   int pauses = 0;
   long paused_ms = 0;
@@ -62,6 +71,7 @@ class ScriptedConsole : public Console {
  private:
   std::deque<std::string> ahead_;
   std::deque<std::string> script_;
+  bool looked_ = false;
 };
 
 class RecordingLauncher : public Launcher {

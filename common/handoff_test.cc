@@ -214,5 +214,39 @@ TEST(ProgramNames, OnlyDosFileNameCharacters) {
     EXPECT_FALSE(valid_program_name(bad)) << bad;
 }
 
+// Damaged files of every kind: truncated at each byte, bytes flipped, binary
+// noise.  A reader either takes the file or throws a BASIC error; nothing else.
+TEST(DamagedFiles, ReadersNeverFailOtherwiseThanWithABasicError) {
+  std::vector<std::string> goods = {format_driver_table({}), format_table_screen(sample_screen()),
+                                    format_table_vars(sample_vars()),
+                                    format_list_vars({1, "STOCK"}), format_monitor({-1, 47104})};
+  unsigned seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+  auto try_all = [](const std::string& bytes) {
+    auto safe = [&](auto parse) {
+      try {
+        parse(bytes);
+      } catch (const BasicError&) {
+      }
+    };
+    safe([](const std::string& b) { parse_driver_table(b); });
+    safe([](const std::string& b) { parse_table_screen(b); });
+    safe([](const std::string& b) { parse_table_vars(b); });
+    safe([](const std::string& b) { parse_list_vars(b); });
+  };
+  for (const std::string& good : goods) {
+    for (std::size_t cut = 0; cut <= good.size(); ++cut) try_all(good.substr(0, cut));
+    for (int i = 0; i < 300; ++i) {
+      std::string bad = good;
+      bad[next() % bad.size()] = static_cast<char>(next() >> 8);
+      try_all(bad);
+    }
+  }
+  std::string noise(4096, '\0');
+  for (char& c : noise) c = static_cast<char>(next() >> 16);
+  try_all(noise);
+  SUCCEED();
+}
+
 }  // namespace
 }  // namespace gt

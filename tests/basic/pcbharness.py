@@ -595,6 +595,9 @@ class BasicRunner(object):
             queue.put(_signals.Event(_signals.KEYB_DOWN, (c, scan, list(mods))))
             if scan is not None:
                 queue.put(_signals.Event(_signals.KEYB_UP, (scan,)))
+            # let go of Shift/Ctrl/Alt, so PEEK(&H417) no longer shows them
+            for mod in mods:
+                queue.put(_signals.Event(_signals.KEYB_UP, (mod,)))
             # a read that was already waiting is not evidence for the next key
             self._stale = frames + [self._keyboard_wait_frame()]
 

@@ -137,6 +137,26 @@ class ExtendedKeyTest(unittest.TestCase):
                     expected = ['K', str(length), str(first), str(-1 if second is None else second)]
                     self.assertEqual(row.split(), expected)
 
+    def test_modifiers_do_not_stick(self):
+        # Shift/Ctrl/Alt are let go after each key: the BIOS shift flags
+        # at &H417 are clear again when the program looks at them
+        program = [
+            NO_MACROS,
+            '10 CLS:PRINT "READY":DEF SEG=0',
+            '20 K$=INKEY$:IF K$="" THEN 20',
+            '30 PRINT "K";ASC(RIGHT$(K$,1));PEEK(&H417) AND 15',
+            '40 IF K$<>"q" THEN 20',
+        ]
+        with BasicRunner() as basic:
+            basic.write_program('A', 'MODS.BAS', program)
+            basic.run('A:MODS.BAS')
+            basic.wait_for_text('READY')
+            basic.send_keys('A{Ctrl+B}{Alt+X}{Shift+F1}q')
+            basic.wait_end()
+            self.assertEqual([r.split() for r in basic.rows()[1:6]], [
+                ['K', '65', '0'], ['K', '2', '0'], ['K', '45', '0'],
+                ['K', '84', '0'], ['K', '113', '0']])
+
     def test_function_key_macros_expand_unless_cleared(self):
         # without KEY n,"" a function key types its macro, as in GW-BASIC
         program = [

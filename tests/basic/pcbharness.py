@@ -363,6 +363,14 @@ class BasicRunner(object):
         except BaseException:
             outcome = Outcome('crash', traceback.format_exc())
         finally:
+            # close files one by one: after a crash one of them may fail to
+            # close, and the others must still reach the disk
+            for f in list(impl.files.files.values()):
+                try:
+                    f.close()
+                except BaseException:
+                    pass
+            impl.files.files = {}
             try:
                 impl.close()
             except BaseException:

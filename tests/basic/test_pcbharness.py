@@ -364,10 +364,14 @@ class FilesAndPrinterTest(unittest.TestCase):
     def test_unattached_lpt2_crashes_interpreter(self):
         with BasicRunner() as basic:
             basic.write_program('A', 'PRT.BAS', [
-                '10 OPEN "LPT2:" FOR OUTPUT AS #2:PRINT #2,"X":CLOSE #2'])
+                '10 OPEN "LPT2:" FOR OUTPUT AS #1',
+                '20 OPEN "B:KEEP.TXT" FOR OUTPUT AS #2:PRINT #2,"KEPT"',
+                '30 PRINT #1,"X":CLOSE'])
             basic.run('A:PRT.BAS')
             outcome = basic.wait_end(expect=('crash',))
             self.assertIn('AttributeError', outcome.message)
+            # files still open at the crash are closed and complete
+            self.assertEqual(basic.read_file('B', 'KEEP.TXT'), b'KEPT\r\n\x1a')
 
     def test_record_length_limit(self):
         # 1368-byte records need the raised limit (/S:); strings stop at 255,

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/basic_error.h"
 #include "platform/faults.h"
 
 namespace gt {
@@ -72,8 +73,9 @@ class Drives {
   void check(FileOp op, std::string_view name);
 };
 
-/// True when `name` is a valid DOS file name (8.3, no separators or
-/// wildcards, no control characters).
+/// True when `name` is a valid DOS file name: a base name and at most one
+/// dot, no blanks, separators, wildcards, control characters or the other
+/// characters DOS refuses.  Longer parts are valid; DOS cuts them to 8.3.
 bool valid_dos_name(std::string_view name);
 /// DOS wildcard match of an upper-case 8.3 name against a pattern.
 bool dos_match(std::string_view pattern, std::string_view name);

@@ -216,8 +216,11 @@ std::string TerminalConsole::next_key(bool wait) {
         continue;
       }
       timeout = static_cast<int>(kEscDelayMs - silent);
+    } else if (!wait) {
+      return "";
     }
-    if (!wait) return "";
+    // A look without waiting still lets a pending Esc resolve, so an Esc
+    // typed before the program looked counts as a key.
     wait_input(timeout);
   }
 }

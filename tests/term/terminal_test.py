@@ -205,11 +205,14 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(t.wait_exit(), 130)
         self.assert_restored()
 
-    def test_sigterm_restores_the_terminal(self):
-        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGSEGV):
+    def test_signals_restore_the_terminal(self):
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGSEGV):
             with self.subTest(signal=sig):
                 t = self.start()
                 os.kill(t.program_pid(), sig)
+                if sig == signal.SIGINT:  # bash drops the rest of the line: ask it anew
+                    t.wait_until(lambda s: not t.alternate_on(), "the normal screen")
+                    t.run("echo exit=$?; stty -g > after")
                 self.assertEqual(t.wait_exit(), 128 + sig)
                 self.assert_restored()
                 os.unlink(os.path.join(t.dir, "after"))
@@ -237,6 +240,18 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(t.wait_exit(), 0)
         self.assert_restored()
         self.assertEqual(self.stty("during"), self.stty("before"))
+
+    def test_a_window_change_repaints_the_screen(self):
+        t = self.start()
+        t.send("a")
+        before = t.wait_for("key 1: 97\n")
+        t.resize(100, 30)
+        t.send("b")
+        t.wait_for("key 2: 98\n")
+        rows = t.rows()
+        self.assertEqual(len(rows), 30)
+        self.assertEqual(rows[:4], before.split("\n")[:4])
+        self.assertEqual(word_cells(t.styled_rows(), 2, "YELLOW-ON-BLUE")[0].bg, "44")
 
     def test_a_small_window_shows_a_notice_until_it_grows(self):
         t = self.start(width=60, height=20, wait=False)

@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -127,8 +128,8 @@ TerminalConsole::TerminalConsole() {
   caps_ = d.caps;
   decoder_ = KeyDecoder(std::move(d.keys));
   std::string leave = leave_sequence(caps_);
-  std::memcpy(g_restore.leave, leave.data(), leave.size());
-  g_restore.leave_size = leave.size();
+  g_restore.leave_size = std::min(leave.size(), sizeof g_restore.leave);
+  std::memcpy(g_restore.leave, leave.data(), g_restore.leave_size);
   install_handlers();
   size_ = query_size();
   if (std::optional<Handover> h = take_handover()) {

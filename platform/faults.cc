@@ -15,14 +15,18 @@ std::string upper(std::string_view s) {
 }
 }  // namespace
 
-void FaultPlan::arm(FileOp op, int code, int times, std::string name_part) {
-  faults_.push_back({op, code, times, upper(name_part)});
+void FaultPlan::arm(FileOp op, int code, int times, std::string name_part, int after) {
+  faults_.push_back({op, code, times, upper(name_part), after});
 }
 
 void FaultPlan::check(FileOp op, std::string_view name) {
   std::string key = upper(name);
   for (auto it = faults_.begin(); it != faults_.end(); ++it) {
     if (it->op != op || key.find(it->name_part) == std::string::npos) continue;
+    if (it->after > 0) {
+      --it->after;
+      continue;
+    }
     int code = it->code;
     if (it->times != kAlways && --it->times == 0) faults_.erase(it);
     ++fired_;

@@ -19,8 +19,9 @@ class FaultPlan {
   static constexpr int kAlways = -1;
 
   /// The next `times` operations `op` on a name containing `name_part`
-  /// (case-insensitive; "" for any name) throw BasicError(code).
-  void arm(FileOp op, int code, int times = 1, std::string name_part = {});
+  /// (case-insensitive; "" for any name) throw BasicError(code), once the
+  /// first `after` of them have passed (a device that fails half-way).
+  void arm(FileOp op, int code, int times = 1, std::string name_part = {}, int after = 0);
   void clear() { faults_.clear(); }
   /// Throws the armed error for this operation, if any.
   void check(FileOp op, std::string_view name);
@@ -33,6 +34,7 @@ class FaultPlan {
     int code;
     int times;
     std::string name_part;
+    int after;
   };
   std::vector<Fault> faults_;
   int fired_ = 0;

@@ -44,6 +44,7 @@ class ScriptedConsole : public Console {
   bool script_done() const { return script_.empty() && ahead_.empty(); }
 
   void beep() override { ++beeps; }
+  void tone(int hz, double ticks) override { tones.push_back({hz, ticks}); }
   void pause(int milliseconds) override {
     ++pauses;
     paused_ms += milliseconds;
@@ -60,6 +61,12 @@ class ScriptedConsole : public Console {
   };
   std::vector<CursorSeen> waits;
   int beeps = 0;
+  /// Every tone sounded, as (frequency, clock ticks).
+  struct Tone {
+    int hz;
+    double ticks;
+  };
+  std::vector<Tone> tones;
   int pauses = 0;
   long paused_ms = 0;
   bool mono = false;

@@ -1,0 +1,63 @@
+// The screen and keyboard of the source converters, GT-LIST and the
+// demonstration's GT-LIST0: the title page, the progress line while the
+// work file is read, the statistics segment, the paged display of the
+// sorted lines with one click each, and the converters' single-key reader.
+//
+// Every page has the title on row 1 and the progress line with the
+// statistics segment on row 3; the lines follow from row 5.  A line whose
+// rows would reach past row 23 starts a fresh page first.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "list/line_store.h"
+#include "platform/console.h"
+
+namespace gt {
+
+inline constexpr const char* kConverterTitle =
+    "Vardellion Rev 1.2 (A). Converting Text to BASIC, Do Not Interrupt.";
+
+/// The page test: true when a text of `length` characters written from
+/// cursor row `row` needs a fresh page (row + length / 80 beyond 23).
+bool needs_new_page(int row, std::size_t length);
+
+/// A number as the converters show it: its digits without the sign,
+/// zero-filled to `width` or cut to the last `width` characters.
+std::string zero_filled_key(float key, int width);
+
+/// The converters' single-key reader: selects `colour`, empties the
+/// type-ahead buffer, shows the block cursor (scan lines 0 to `cursor_stop`)
+/// over a blank and waits for one key.  Return gives "", any other key its
+/// character with codes above 95 reduced by 32 (an extended key "\0").
+/// Nothing is echoed; the cursor is hidden again.
+std::string converter_key(Console& console, int colour, int cursor_stop);
+
+class ConverterScreen {
+ public:
+  explicit ConverterScreen(Console& console) : console_(console), screen_(console.screen()) {}
+
+  /// COLOR 15,0,0, a clear screen without cursor, the title on row 1, then
+  /// colour 11.
+  void title_page();
+  /// Reads every line of `work_file` into `store`, showing the progress
+  /// line after each.  At least one line is read, so an empty file is
+  /// BasicError(62); the store's own refusals pass through.
+  void read_lines(std::string_view work_file, LineStore& store);
+  /// The statistics segment behind the progress line on row 3; leaves
+  /// colour 14 with the cursor at row 5, column 1.
+  void statistics(int lines);
+  /// Shows the line at `position` of the sorted store: a fresh page when
+  /// the page test asks for one, the text in colour 14 and a click.
+  void show(const LineStore& store, int position);
+
+ private:
+  void progress(float key, int count);
+
+  Console& console_;
+  Screen& screen_;
+};
+
+}  // namespace gt

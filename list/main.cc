@@ -1,0 +1,4 @@
+#include "list/gt_list.h"
+#include "platform/terminal/terminal_main.h"
+
+int main() { return gt::terminal_main(gt::run_gt_list); }

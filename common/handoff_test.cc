@@ -9,14 +9,7 @@
 namespace gt {
 namespace {
 
-int error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const BasicError& e) {
-    return e.code();
-  }
-  return 0;
-}
+using fake::error_of;
 
 TEST(Monitor, BytesAreExact) {
   EXPECT_EQ(format_monitor({-1, 47104}), "\x2D\x31\x20\x2C\x20\x34\x37\x31\x30\x34\x20\x0D\x0A");

@@ -19,14 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-int error_of(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const BasicError& e) {
-    return e.code();
-  }
-  return 0;
-}
+using fake::error_of;
 
 class ClockTest : public ::testing::Test {
  protected:

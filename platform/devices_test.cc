@@ -27,14 +27,7 @@ std::string slurp(const std::string& path) {
   return s.str();
 }
 
-int error_of(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const BasicError& e) {
-    return e.code();
-  }
-  return 0;
-}
+using fake::error_of;
 
 class DevicesTest : public ::testing::Test {
  protected:

@@ -42,14 +42,7 @@ std::set<std::string> names_in(const std::string& dir) {
   return names;
 }
 
-int error_of(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const BasicError& e) {
-    return e.code();
-  }
-  return 0;
-}
+using fake::error_of;
 
 // Drive A: (and C: to E:) on one directory, B: on another.
 class DrivesTest : public ::testing::Test {

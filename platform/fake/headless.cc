@@ -8,9 +8,19 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/basic_error.h"
 #include "platform/keys.h"
 
 namespace gt::fake {
+
+int error_of(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const BasicError& e) {
+    return e.code();
+  }
+  return 0;
+}
 
 void ScriptedConsole::type(std::string_view chars) {
   for (char c : chars) script_.emplace_back(1, c);

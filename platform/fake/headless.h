@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,9 @@
 #include "platform/platform.h"
 
 namespace gt::fake {
+
+/// The BASIC error number `step` fails with, or 0 when it succeeds.
+int error_of(const std::function<void()>& step);
 
 /// Thrown when a program waits for a key the script does not have.
 class ScriptEnded : public std::runtime_error {

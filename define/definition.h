@@ -1,0 +1,51 @@
+// The table being defined: what the user designed, what the analysis found,
+// the generation options, the key's class and the print parameters, with the
+// hand-off files built from them.
+//
+// One Definition lives for the whole stage.  `screen` holds the lines, the
+// heading and their colours; its `name` is the table program name read from
+// a saved table screen (the default at {B1.090}, empty for a new table).
+// `screen.border_colour` is the border shown on the screen right now.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/handoff.h"
+#include "define/field_analysis.h"
+
+namespace gt {
+
+/// The generation options ({B1.090} to {B1.150}).
+struct Options {
+  std::string name;       // table program name, 1-6 DOS file name characters
+  std::string data_name;  // the data-file name: the same text
+  int list_flag = 0;      // 1: list the generated program afterwards
+  int devices_flag = 0;   // 1: data also goes to other devices
+  int relational = 0;     // -1: relational searching
+  int date_search = 0;    // -1: relational date searching
+  int european = 0;       // -1: European dates
+  int large_model = 0;    // -1: Large model
+};
+
+struct Definition {
+  TableScreen screen;
+  std::vector<Field> fields;
+  Options options;
+  KeyClass key;
+  DriverTable driver;  // print parameters and the development drive
+  int text_colour = 15;
+};
+
+/// (80 - length) / 2, an exact half rounded up: 40 for no heading, 10 for 60
+/// characters.
+int heading_column(const std::string& heading);
+
+/// The table screen file's content: the screen under the chosen name.
+TableScreen saved_screen(const Definition& d);
+/// TB-VAR.TRN's content (full form).
+TableVars table_vars(const Definition& d);
+/// The sum of the image lengths.
+int record_width(const std::vector<Field>& fields);
+
+}  // namespace gt

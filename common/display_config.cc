@@ -11,7 +11,8 @@ std::string format_monitor(const DisplayConfig& config) {
 }
 
 DisplayConfig read_monitor(Drives& drives) {
-  TextReader in(drives.read(kMonitorFile, 256));
+  std::string bytes = drives.read(kMonitorFile, 256);  // the reader only views it
+  TextReader in(bytes);
   DisplayConfig config;
   config.force_mono = in.whole(-32768, 32767, err::kOverflow);
   config.segment = in.number();

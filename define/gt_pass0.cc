@@ -11,6 +11,7 @@
 #include "define/options.h"
 #include "define/print_params.h"
 #include "define/report.h"
+#include "define/saved_screen.h"
 #include "define/template_editor.h"
 #include "platform/keys.h"
 
@@ -21,19 +22,14 @@ namespace {
 // Failure locations shown on the error screens.
 constexpr int kLocReadMonitor = 100;
 constexpr int kLocReadDriver = 110;
-constexpr int kLocLoadScreen = 200;
 constexpr int kLocRestart = 300;
 constexpr int kLocWriteDriver = 900;
 constexpr int kLocWriteScreen = 910;
 constexpr int kLocWriteVars = 920;
 constexpr int kLocStartPass1 = 930;
 
-// A table screen file is about 3 K; anything far larger is damaged.
-constexpr std::size_t kScreenFileLimit = 64 * 1024;
-
-bool missing_or_short(const BasicError& e) {
-  return e.code() == err::kFileNotFound || e.code() == err::kInputPastEnd;
-}
+// DRIVER.TBL is two short lines; anything far larger is damaged.
+constexpr std::size_t kDriverFileLimit = 4096;
 
 class Pass0 {
  public:
@@ -74,9 +70,9 @@ class Pass0 {
     stage_.hide_cursor();
     def_.driver = stage_.attempt(kLocReadDriver, [&] {
       try {
-        return parse_driver_table(p_.drives.read(kDriverFile, kScreenFileLimit));
+        return parse_driver_table(p_.drives.read(kDriverFile, kDriverFileLimit));
       } catch (const BasicError& e) {
-        if (!missing_or_short(e)) throw;
+        if (e.code() != err::kFileNotFound && e.code() != err::kInputPastEnd) throw;
         return DriverTable{};
       }
     });
@@ -129,7 +125,7 @@ class Pass0 {
       if (!ready()) continue;
       stage_.at(20, 32, 14, "[Loading Image]");
       stage_.at(22, 33, 12, "[Please Wait]");
-      if (load(table_screen_file(def_.driver.drive, name))) return;
+      if (load_saved_screen(stage_, table_screen_file(def_.driver.drive, name), def_)) return;
     }
   }
 
@@ -163,26 +159,6 @@ class Pass0 {
       if (k == 'R') return false;
       stage_.beep();
     }
-  }
-
-  /// Reads a saved table screen; false when it is missing or damaged.
-  bool load(const std::string& file) {
-    return stage_.attempt(kLocLoadScreen, [&] {
-      try {
-        def_.screen = parse_table_screen(p_.drives.read(file, kScreenFileLimit));
-      } catch (const BasicError& e) {
-        if (!missing_or_short(e)) throw;
-        stage_.screen.locate(20, 28);
-        stage_.clear_to_bottom();
-        stage_.hide_cursor();
-        stage_.beep();
-        stage_.at(20, 28, 12, "** Program Not Found **");
-        stage_.pause();
-        return false;
-      }
-      if (def_.screen.heading_colour > 0) def_.text_colour = def_.screen.heading_colour;
-      return true;
-    });
   }
 
   /// {B1.040} and its confirmation.

@@ -21,21 +21,10 @@ std::string zero_filled_key(float key, int width) {
   return std::string(width - digits.size(), '0') + digits;
 }
 
-std::string converter_key(Console& console, int colour, int cursor_stop) {
-  Screen& screen = console.screen();
-  screen.color(colour);
-  console.flush_keys();
-  int col = screen.col();
-  screen.print(" ");
-  screen.locate(0, col);
-  screen.cursor_shape(0, cursor_stop);
-  screen.cursor(true);
-  std::string k = console.wait_key();
-  screen.cursor(false);
-  int code = static_cast<unsigned char>(k[0]);
-  if (code == key::kReturn) return "";
-  if (code > 95) code -= 32;
-  return std::string(1, static_cast<char>(code));
+std::string converter_key(Stage& stage, int colour) {
+  stage.screen.color(colour);
+  char c = stage.single_key();
+  return c == key::kReturn ? "" : std::string(1, c);
 }
 
 void ConverterScreen::title_page() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/stage.h"
 #include "list/line_store.h"
 #include "platform/console.h"
 
@@ -28,12 +29,10 @@ bool needs_new_page(int row, std::size_t length);
 /// zero-filled to `width` or cut to the last `width` characters.
 std::string zero_filled_key(float key, int width);
 
-/// The converters' single-key reader: selects `colour`, empties the
-/// type-ahead buffer, shows the block cursor (scan lines 0 to `cursor_stop`)
-/// over a blank and waits for one key.  Return gives "", any other key its
-/// character with codes above 95 reduced by 32 (an extended key "\0").
-/// Nothing is echoed; the cursor is hidden again.
-std::string converter_key(Console& console, int colour, int cursor_stop);
+/// The converters' single-key reader: the stage's single-key reader in
+/// `colour`, except that Return gives "" (any other key its character,
+/// upper-cased; an extended key "\0").
+std::string converter_key(Stage& stage, int colour);
 
 class ConverterScreen {
  public:

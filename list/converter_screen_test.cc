@@ -54,6 +54,8 @@ class ConverterScreenTest : public ::testing::Test {
 };
 
 TEST_F(ConverterScreenTest, ConverterKeyReturnIsEmptyOthersUpperCased) {
+  Stage stage(h.platform, {});
+  stage.display.cursor_stop = 14;
   struct {
     std::string key, answer;
   } cases[] = {{"\r", ""}, {"y", "Y"}, {"{", "["}, {"P", "P"}, {key::extended(key::kF1), {'\0'}}};
@@ -61,7 +63,7 @@ TEST_F(ConverterScreenTest, ConverterKeyReturnIsEmptyOthersUpperCased) {
     h.console.type_ahead("z");  // dropped before the wait
     h.console.key(c.key);
     screen.locate(5, 40);
-    EXPECT_EQ(converter_key(h.console, 12, 14), c.answer);
+    EXPECT_EQ(converter_key(stage, 12), c.answer);
     EXPECT_EQ(screen.fg(), 12);
     EXPECT_FALSE(screen.cursor_visible());
     EXPECT_EQ(screen.col(), 40);  // nothing echoed

@@ -160,7 +160,7 @@ class Lister {
     screen.print(prompt);
   }
 
-  std::string key() { return converter_key(p_.console, 14, stage_.display.cursor_stop); }
+  std::string key() { return converter_key(stage_, 14); }
 
   // Error 27: asks until Return, then the failed output runs again.
   bool printer_not_ready(const BasicError& e) {

@@ -23,8 +23,8 @@ std::vector<float> middle_max_keys(int count);
 std::vector<float> middle_min_keys(int count);
 /// 900 keys on which the first partition splits off the 267 smallest and
 /// each later partition of that part sends only its two largest keys to a
-/// pending range, so the range stack overflows after about 20000
-/// comparisons, well within the sort's budget.
+/// pending range, so the range stack overflows well within the sort's
+/// comparison budget.
 std::vector<float> stack_overflow_keys();
 
 }  // namespace gt

@@ -11,8 +11,9 @@
 // Orders made to defeat a middle-element pivot would take the partitioning
 // quadratic time, and an overflow that leaves the index unchanged would
 // start it over for ever.  So the partitioning has a budget of key
-// comparisons, four times n log n, above what ordinary work files use
-// (under three times n log n in every order we tried): once it is spent,
+// comparisons, four times n log n, above what ordinary work files use (at
+// 900 lines, sorted, reversed, shuffled and interleaved ascending runs
+// stay under three times n log n): once it is spent,
 // a stable merge sort of the index as it stands finishes the job.  The
 // result is the same sorted order; only lines with equal keys may then
 // stand in another mutual order.

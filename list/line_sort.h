@@ -9,12 +9,12 @@
 // leaves; the same keys in the same order always give the same result.
 //
 // Orders made to defeat a middle-element pivot would take the partitioning
-// quadratic time, and an overflow that leaves the index unchanged would
+// quadratic time, and an overflow that left the index unchanged could
 // start it over for ever.  So the partitioning has a budget of key
 // comparisons, four times n log n, above what ordinary work files use (at
 // 900 lines, sorted, reversed, shuffled and interleaved ascending runs
-// stay under three times n log n): once it is spent,
-// a stable merge sort of the index as it stands finishes the job.  The
+// stay under three times n log n): once it is spent, a stable merge sort
+// of the index as it stands finishes the job.  The
 // result is the same sorted order; only lines with equal keys may then
 // stand in another mutual order.
 #pragma once

@@ -45,7 +45,10 @@ class TextWriter {
 /// (26) ends the file, as on DOS.
 class TextReader {
  public:
+  /// The reader views `bytes`, which must outlive it.
   explicit TextReader(std::string_view bytes);
+  explicit TextReader(const char* bytes) : TextReader(std::string_view(bytes)) {}
+  explicit TextReader(std::string&&) = delete;  // a temporary would die under the reader
 
   /// INPUT #: the next value of a line, leading blanks skipped, up to a comma
   /// or the line end (the separator is consumed).  An empty line is an empty

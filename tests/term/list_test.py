@@ -6,7 +6,6 @@ The work folder gets the hand-off files the second generation pass leaves:
 DRIVER.TBL, MONITOR.SYS, B:TB-VAR.TRN (short form) and B:SUPER.EXM.
 """
 
-import argparse
 import os
 import random
 import shutil
@@ -14,7 +13,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import Terminal  # noqa: E402
+from tmux_harness import Terminal, parse_bin_dir  # noqa: E402
 
 BIN_DIR = None
 LINES = ["%d REM generated line %d" % (n, n) for n in range(10, 610, 10)]  # 60 lines, 3 pages
@@ -95,14 +94,6 @@ class ListTest(unittest.TestCase):
         self.expect_finished(disk_b)
 
 
-def main():
-    global BIN_DIR
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--bin-dir", required=True)
-    args, rest = parser.parse_known_args()
-    BIN_DIR = os.path.abspath(args.bin_dir)
-    unittest.main(argv=[sys.argv[0]] + rest)
-
-
 if __name__ == "__main__":
-    main()
+    BIN_DIR, argv = parse_bin_dir()
+    unittest.main(argv=argv)

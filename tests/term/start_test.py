@@ -6,14 +6,13 @@ program is missing there and the banner ends on its fatal message, which stays
 on the screen for the test to read.
 """
 
-import argparse
 import os
 import shutil
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import Terminal  # noqa: E402
+from tmux_harness import Terminal, parse_bin_dir  # noqa: E402
 
 BIN_DIR = None
 
@@ -87,14 +86,6 @@ class StartTest(unittest.TestCase):
         self.go_to_banner()
 
 
-def main():
-    global BIN_DIR
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--bin-dir", required=True)
-    args, rest = parser.parse_known_args()
-    BIN_DIR = os.path.abspath(args.bin_dir)
-    unittest.main(argv=[sys.argv[0]] + rest)
-
-
 if __name__ == "__main__":
-    main()
+    BIN_DIR, argv = parse_bin_dir()
+    unittest.main(argv=argv)

@@ -4,7 +4,6 @@ Run one test:  terminal_test.py --bin-dir build/bin TerminalTest.test_<name>
 Each test starts its own tmux server and takes a few seconds at most.
 """
 
-import argparse
 import os
 import signal
 import sys
@@ -12,7 +11,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import Terminal  # noqa: E402
+from tmux_harness import Terminal, parse_bin_dir  # noqa: E402
 
 BIN_DIR = None
 
@@ -265,14 +264,6 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(t.wait_exit(), 0)
 
 
-def main():
-    global BIN_DIR
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--bin-dir", required=True)
-    args, rest = parser.parse_known_args()
-    BIN_DIR = os.path.abspath(args.bin_dir)
-    unittest.main(argv=[sys.argv[0]] + rest)
-
-
 if __name__ == "__main__":
-    main()
+    BIN_DIR, argv = parse_bin_dir()
+    unittest.main(argv=argv)

@@ -241,3 +241,15 @@ def _apply_sgr(pen, params):
         elif 40 <= v <= 47 or 100 <= v <= 107:
             pen.bg = str(v)
         i += 1
+
+
+def parse_bin_dir():
+    """For test scripts: takes "--bin-dir DIR" off the command line.
+
+    Returns the absolute DIR and the remaining arguments for unittest.main."""
+    import argparse
+    import sys
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--bin-dir", required=True)
+    args, rest = parser.parse_known_args()
+    return os.path.abspath(args.bin_dir), [sys.argv[0]] + rest

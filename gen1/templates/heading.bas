@@ -1,0 +1,2 @@
+# The heading part of line 1560 (a statement list ending with ":").
+LOCATE 1,@column@:COLOR @colour@:PRINT "@heading@";:

@@ -1,3 +1,4 @@
+// The hand-off contents built from the table definition.
 #include "define/definition.h"
 
 namespace gt {

@@ -1,3 +1,5 @@
+// The designer screen and its questions.  Rows 1-20 show the model as it
+// stands; rows 21-25 are rebuilt by each question.
 #include "define/designer.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The designer's screen, its questions and what it shows for refused lines
+// and scan errors.
 #include "define/designer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The disk command prompt.  Names go through Drives, which keeps every
+// name inside its drive's directory.
 #include "define/disk_command.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The disk command prompt, on drives that lie below a folder of their own.
 #include "define/disk_command.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The line parse, the key scan, the field analysis and the key class.
+// Pure functions of the line texts; positions are 1-based as on the screen.
 #include "define/field_analysis.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tables of cases for the line parse, the scan, the analysis and the key class.
 #include "define/field_analysis.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// GT-PASS0's course from start-up to hand-over.  Each fallible step runs
+// through the stage handler at a fixed location, so a disk fault is retried
+// after Return and the error screens name the same step on every run.
 #include "define/gt_pass0.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// GT-PASS0 headless from the banner to the hand-over, with the hand-off
+// files checked against bytes worked out by hand.
 #include "define/gt_pass0.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// gt-pass0: the table definition stage on the terminal.
 #include "define/gt_pass0.h"
 #include "platform/terminal/terminal_main.h"
 

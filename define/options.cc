@@ -1,3 +1,4 @@
+// The generation options and the statistics question, on rows 22-24.
 #include "define/options.h"
 
 #include <string>

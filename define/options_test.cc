@@ -1,3 +1,4 @@
+// The generation options, the names they accept and the flags they set.
 #include "define/options.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The print-parameter screen and the value of its entries.
 #include "define/print_params.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The print-parameter screen and the values its entries give.
 #include "define/print_params.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The statistics report body, written line by line to the printer or the
+// screen device, and the printer's own error cases.
 #include "define/report.h"
 
 #include <memory>

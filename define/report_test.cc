@@ -1,3 +1,5 @@
+// The statistics report: the printout byte for byte, the screen, the pause
+// check and the printer faults.
 #include "define/report.h"
 
 #include <gtest/gtest.h>

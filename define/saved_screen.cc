@@ -1,3 +1,5 @@
+// Loading a table screen file, with "** Program Not Found **" for a file
+// that is missing or damaged.
 #include "define/saved_screen.h"
 
 #include "common/handoff.h"

@@ -1,3 +1,4 @@
+// Loading saved table screens: good, missing, damaged, and after a disk fault.
 #include "define/saved_screen.h"
 
 #include <gtest/gtest.h>

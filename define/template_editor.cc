@@ -1,3 +1,5 @@
+// The template editor and the repeat-count expansion.  Every refused key
+// beeps and leaves the entry, the template and the screen as they were.
 #include "define/template_editor.h"
 
 #include "platform/keys.h"

@@ -1,3 +1,4 @@
+// The template editor key by key, and the repeat-count expansion.
 #include "define/template_editor.h"
 
 #include <gtest/gtest.h>

@@ -31,7 +31,7 @@ struct PrintParams {
   int unit = 1;          // LPTn: 1-3
   int type = 1;          // 0 serial, 1 parallel
   int line_length = 80;  // 40-132
-  int clear_code = 0;    // 0-31, sent before printing when above 0
+  int clear_code = 0;    // 0-31, one character sent to the printer first
   int skip_line = 0;     // 0-1
   int format = 0;        // 0 packed, 1 one field per line
   bool operator==(const PrintParams&) const = default;

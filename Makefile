@@ -1,7 +1,7 @@
 # The two set-up commands: `make run` and `make test`.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
-PACKAGES := cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev tmux python3-pcbasic
+PACKAGES := cmake g++ make clang-format libgtest-dev libgmock-dev libbenchmark-dev tmux python3-pcbasic
 
 .PHONY: run test deps build build-asan clean format
 

@@ -9,6 +9,7 @@ on the screen for the test to read.
 import os
 import shutil
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -30,9 +31,9 @@ class StartTest(unittest.TestCase):
     def tearDown(self):
         self.term.close()
 
-    def start(self):
-        self.term.run("cd %s; stty -g > ../before; %s/gt-init; echo exit=$?; stty -g > ../after"
-                      % (self.work, self.bin))
+    def start(self, before=""):
+        self.term.run("cd %s; stty -g > ../before; %s%s/gt-init; echo exit=$?; stty -g > ../after"
+                      % (self.work, before, self.bin))
 
     def file(self, name):
         with open(os.path.join(self.work, name), "rb") as f:
@@ -72,8 +73,11 @@ class StartTest(unittest.TestCase):
 
     def test_esc_while_loading_opens_the_set_up_dialogue(self):
         t = self.term
-        self.start()
-        t.send("Escape")  # typed while the program loads
+        # The key is typed while the program loads: the shell is still
+        # sleeping, so the Esc waits in the terminal's input for gt-init.
+        self.start(before="sleep 1; ")
+        time.sleep(0.3)
+        t.send("Escape")
         t.wait_for("{B0.010} Do You Wish to Force Monochrome Mode (Y/N) ?")
         self.answer("y", "{B0.020} Do You Wish to Set An Alternate Screen Segment ?")
         self.answer("y", "{B0.030} Enter Alternate Screen Segment (Hex) -")

@@ -498,5 +498,53 @@ class PrinterTest(unittest.TestCase):
         self.assertEqual(b.printer_output(), b'')
 
 
+def packed_printout(table, values):
+    """What the packed print routine prints: items of label, ":", value and
+    a blank; a line break before an item that would bring the running
+    total of label + width + 2 to W - 1, never on an empty line; a line end
+    after the record and, with skip line, a line with a blank."""
+    out, used = '', 0
+    for (label, image), v in zip(table.fields, values):
+        size = len(label) + len(image) + 2
+        if used > 0 and not table.width - 1 > used + size:
+            out += ' \r\n'
+            used = 0
+        out += label + ':' + v + ' '
+        used += size
+    return (out + ' \r\n' + (' \r\n' if table.skip else '')).encode('cp437')
+
+
+class PrintRoutineTest(unittest.TestCase):
+    """GOSUB 30000 by a driver: the packed layouts, up to 18 fields that
+    each fill a printed line of 40 (their breaks sharing item lines)."""
+
+    TABLES = [
+        Table([('KEY', 'XXXXXXXXXXXXX')] + [('FIELD NUMBER %d' % i, 'X' * 30) for i in range(2, 19)],
+              width=40, skip=1),
+        Table([('K', 'XXXX')] + [('F%d' % i, 'X' * 9) for i in range(2, 19)], width=40),
+        # items too long for any printed line of 40 (kept below the printer
+        # device's own width of 80, where the interpreter would wrap)
+        Table([('KEY', 'XXXX')] + [('LONG LABEL %d' % i, 'X' * 36) for i in range(2, 5)],
+              width=40, skip=1),
+    ]
+
+    def test_packed_layouts(self):
+        for table in self.TABLES:
+            with self.subTest(fields=len(table.fields), width=table.width):
+                gen = pass1gen.generate(table)
+                self.assertLessEqual(max(n for n in gen.order if n < 30300), 30290)
+                lines = dict(gen.lines)
+                lines[20] = gen.lines[20].replace('GOTO 2000', 'GOTO 60000')
+                values = [('%d' % f * 80)[:w] for f, w in enumerate(table.widths, 1)]
+                driver = ['60000 XS$(3)="LPT1:":XC$(3)="":FO%=0:RESTORE 61000:'
+                          'FOR I=1 TO MX%:READ H$(I):NEXT:GOSUB 30000:CLOSE:END']
+                data = ['%d DATA "%s"' % (61000 + i, v) for i, v in enumerate(values)]
+                with BasicRunner() as b:
+                    b.write_program('A', 'T.BAS', pass1gen.program(lines, driver, data))
+                    b.run('A:T.BAS')
+                    b.wait_end()
+                    self.assertEqual(b.printer_output(), packed_printout(table, values))
+
+
 if __name__ == '__main__':
     unittest.main()

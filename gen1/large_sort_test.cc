@@ -43,6 +43,16 @@ TEST(LargeSort, ADataRecordOf600BytesIsCopiedInThreeChunks) {
             "PRINT USING \"####\";R;:NEXT R");
 }
 
+TEST(LargeSort, TheLongestNamesAndRecordsFitABasicLine) {
+  TableVars t = wide_table(18, 76);  // sort_program() checks every line
+  t.large_model = -1;
+  t.name = t.data_name = "ABCDEF";
+  auto l = sort_program(t);
+  EXPECT_NE(l[380].find("LEN=1292:FIELD #1,255 AS B1$,255 AS B2$,255 AS B3$,255 AS B4$,"
+                        "255 AS B5$,17 AS B6$:"),
+            std::string::npos);
+}
+
 TEST(LargeSort, KeyLengthSetsTheBlockAndEntryViews) {
   auto l = sort_program(make_table({{"KEY", "###"}, {"NAME", "XXXX"}}, true));
   EXPECT_TRUE(l[80].ends_with(":OPEN DK$ AS #1 LEN=40"));

@@ -37,6 +37,7 @@ TEST(Skeleton, EveryLineIsNumberedOnceWithinTheFirstPassRangesAndFitsABasicLine)
   std::vector<TableVars> tables{make_table(kStock), wide_table(18, 76), wide_table(2, 1, true)};
   tables[1].relational = -1;
   tables[1].devices_flag = 1;
+  tables[1].name = tables[1].data_name = "ABCDEF";  // the longest names and sizes
   for (const TableVars& t : tables) {
     Lines lines = skeleton_lines(input_for(t));
     std::set<int> seen;

@@ -233,7 +233,8 @@ class SortScreenTest(unittest.TestCase):
         b.run('A:STOCK-S.BAS')
         b.wait_for_input(timeout=30)
         rows = b.rows()
-        self.assertEqual(rows[2].rstrip(), '  Program Name: STOCK-S.BAS ... Data-File Name: STOCK.DAT')
+        self.assertEqual(rows[2].rstrip(),
+                         '  Program Name: STOCK-S.BAS ... Data-File Name: STOCK.DAT')
         expected = {
             5: '  Data-File Logical Record Length: 15 Characters.',
             7: '  Loading:    7 Sort Key(s) -> [   7]',

@@ -146,7 +146,8 @@ class FieldCheckTest(unittest.TestCase):
 
     def test_the_cases(self):
         driver = [
-            '60100 FOR C=1 TO %d:READ I$,F$,IN%%,AM%%,MF%%,JP%%:F$(IN%%)=F$:IRC%%=0' % len(self.CASES),
+            '60100 FOR C=1 TO %d:READ I$,F$,IN%%,AM%%,MF%%,JP%%:F$(IN%%)=F$:IRC%%=0'
+            % len(self.CASES),
             '60110 LOCATE 10,1:PRINT SPACE$(79);:V9%=10:H9%=5:GOSUB 1000',
             '60120 PRINT #1,STR$(IRC%)+"|"+STR$(JP%)+"|"+F$(IN%):' + ROW.format(row=10) + ':NEXT',
             '60130 CLOSE:END',
@@ -199,7 +200,8 @@ class ScreenRoutinesTest(unittest.TestCase):
         self.assertEqual(out[0], ' 12 12 12 488 2-1')  # M0% taken once per run
         self.assertEqual(out[1].rstrip(), ' Maximum: 0500.  # Used: 0012.  # Left: 0488.   2% Full.'
                                           '  31744 Bytes Free.')
-        self.assertEqual(out[2], ''.join(' F%d %s' % (i + 1, t) for i, t in enumerate(legend)) + ' ')
+        self.assertEqual(out[2],
+                         ''.join(' F%d %s' % (i + 1, t) for i, t in enumerate(legend)) + ' ')
         self.assertEqual(out[3].rstrip(), ' ' * 33 + 'STOCK TABLE')  # from the heading column 34
         self.assertEqual(ord(out[4]), 14)  # the heading colour
         self.assertEqual([b.cell(23, c)[1] for c in (2, 18, 33, 48, 59)], [11, 14, 10, 15, 12])

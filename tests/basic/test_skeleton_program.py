@@ -112,7 +112,8 @@ class StartUpTest(unittest.TestCase):
         b = rig.basic
         b.run('A:STOCK.BAS')
         b.wait_for_text("Press 'Return' -")
-        self.assertEqual(b.row(3).rstrip(), '  Program Name: STOCK.BAS ... Data-File Name: STOCK.DAT')
+        self.assertEqual(b.row(3).rstrip(),
+                         '  Program Name: STOCK.BAS ... Data-File Name: STOCK.DAT')
         self.assertEqual(b.row(4).rstrip(), '  Record Length: 15 Characters.')
         self.assertEqual([b.cell(r, 3)[1] for r in (3, 4, 6)], [15, 11, 14])
         b.send_keys('x')
@@ -143,7 +144,8 @@ class StartUpTest(unittest.TestCase):
         for wrong in ('0', '9501', '40000', '1E39', 'ABC'):
             b.send_keys(wrong + '{Return}')
             b.wait_for_input()
-            self.assertEqual(b.row(16).rstrip(), "  Enter Number of Record(s) or Press 'M' For Maximum -")
+            self.assertEqual(b.row(16).rstrip(),
+                             "  Enter Number of Record(s) or Press 'M' For Maximum -")
         b.send_keys('250{Return}')
         b.wait_for_text("Press 'Return' to Continue -")
         self.assertEqual(b.row(18).rstrip(), '  The Data-File Will Contain 250 Record(s).')
@@ -519,7 +521,8 @@ class PrintRoutineTest(unittest.TestCase):
     each fill a printed line of 40 (their breaks sharing item lines)."""
 
     TABLES = [
-        Table([('KEY', 'XXXXXXXXXXXXX')] + [('FIELD NUMBER %d' % i, 'X' * 30) for i in range(2, 19)],
+        Table([('KEY', 'XXXXXXXXXXXXX')]
+              + [('FIELD NUMBER %d' % i, 'X' * 30) for i in range(2, 19)],
               width=40, skip=1),
         Table([('K', 'XXXX')] + [('F%d' % i, 'X' * 9) for i in range(2, 19)], width=40),
         # items too long for any printed line of 40 (kept below the printer

@@ -48,7 +48,8 @@ class RecordRig(object):
             '60030 FOR I=1 TO MX%:FE%(I)=VAL(MID$("{}",I*4-3,4)):FL%(I)=VAL(MID$("{}",I*4-3,4))'
             ':NEXT'.format(starts, widths),
         ]
-        values = ['%d DATA "%s"' % (61000 + f, value(table, f)) for f in range(2, len(table.fields) + 1)]
+        values = ['%d DATA "%s"' % (61000 + f, value(table, f))
+                  for f in range(2, len(table.fields) + 1)]
         self.basic.write_program('A', 'T.BAS', pass1gen.program(lines, setup, driver, values))
         self.basic.run('A:T.BAS')
 
@@ -86,7 +87,8 @@ class RecordTest(unittest.TestCase):
     def test_the_widest_record_reaches_every_field_past_255_510_765_and_1020(self):
         starts = [s - 4 for s in WIDEST.starts()[1:]]
         self.assertEqual(max(starts), 1216)
-        self.assertTrue(all(any(t < s <= t + 255 for s in starts) for t in (0, 255, 510, 765, 1020)))
+        self.assertTrue(all(any(t < s <= t + 255 for s in starts)
+                            for t in (0, 255, 510, 765, 1020)))
         self.round_trip(WIDEST)
 
     def test_a_field_exactly_255_bytes_in(self):

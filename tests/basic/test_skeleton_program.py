@@ -22,6 +22,7 @@ from pass1gen import Table, key_entry, pointer_file  # noqa: E402
 TABLE = Table([('CODE', 'XXXX'), ('NAME', 'XXXXXXXX'), ('QTY', '###')], large=True, clear=12)
 DEVICES = Table([('CODE', 'XXXX'), ('NAME', 'XXXXXXXX'), ('QTY', '###')], devices=True,
                 packed=False, skip=1)
+RELATIONAL = Table([('CODE', 'XXXX'), ('NAME', 'XXXXXXXX'), ('QTY', '###')], relational=True)
 _gen = {}
 
 
@@ -242,6 +243,19 @@ class MenuTest(unittest.TestCase):
         self.assertEqual(b.read_file('B', 'STOCK.PNT'), pointer_file(500, 7, 2, 1, (15, 4)))
         self.assertEqual(b.read_file('A', 'STOCK.CFG'), b'C:')  # the sort choice skips it
         self.assertEqual(b.row(1)[:6], '  [B:]')
+
+    def test_with_relational_searching_print_and_search_go_to_the_search_choice(self):
+        # 28000 stands in for the second pass's search choice
+        rig = Rig(self, table=RELATIONAL, pointers=pointer_file(500, 0),
+                  mode=['2370 GOTO 2240',
+                        '28000 LOCATE 21,2:PRINT "CHOICE ";MT$;SC%;SE%;:SE%=-1:'
+                        'WHILE INKEY$="":WEND:GOTO 2240'])
+        b = rig.start()
+        for key, shown in (('p', 'CHOICE Print/Scan-1  0'), ('s', 'CHOICE Search 0  0')):
+            rig.menu()
+            b.send_keys(key)
+            b.wait_for_text(shown, row=21)
+            b.send_keys(' ')
 
     def test_a_full_table_offers_the_sort(self):
         rig = Rig(self, pointers=pointer_file(3, 3))

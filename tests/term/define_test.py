@@ -7,42 +7,29 @@ only notes that it was started, so the test ends at the hand-over.
 """
 
 import os
-import shutil
 import stat
 import sys
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import Terminal, parse_bin_dir  # noqa: E402
+from tmux_harness import SuiteTest, crlf, run_suite_tests  # noqa: E402
 
-BIN_DIR = None
 
 PASS1_STAND_IN = """#!/bin/sh
 echo started > PASS1.STARTED
 """
 
 
-def crlf(lines):
-    return b"".join(line.encode() + b"\r\n" for line in lines)
+class DefineTest(SuiteTest):
+    programs = ("gt-pass0",)
 
-
-class DefineTest(unittest.TestCase):
     def setUp(self):
-        self.term = Terminal(80, 25)
-        self.bin = os.path.join(self.term.dir, "bin")
-        self.work = os.path.join(self.term.dir, "work")
-        os.mkdir(self.bin)
-        os.mkdir(self.work)
-        shutil.copy(os.path.join(BIN_DIR, "gt-pass0"), self.bin)
+        super().setUp()
         pass1 = os.path.join(self.bin, "gt-pass1")
         with open(pass1, "w") as f:
             f.write(PASS1_STAND_IN)
         os.chmod(pass1, os.stat(pass1).st_mode | stat.S_IEXEC)
         with open(os.path.join(self.work, "MONITOR.SYS"), "wb") as f:
             f.write(b" 0 , 0 \r\n")
-
-    def tearDown(self):
-        self.term.close()
 
     def file(self, name):
         with open(os.path.join(self.work, name), "rb") as f:
@@ -149,5 +136,4 @@ class DefineTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BIN_DIR, argv = parse_bin_dir()
-    unittest.main(argv=argv)
+    run_suite_tests()

@@ -8,34 +8,21 @@ DRIVER.TBL, MONITOR.SYS, B:TB-VAR.TRN (short form) and B:SUPER.EXM.
 
 import os
 import random
-import shutil
 import sys
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import Terminal, parse_bin_dir  # noqa: E402
+from tmux_harness import SuiteTest, crlf, run_suite_tests  # noqa: E402
 
-BIN_DIR = None
 LINES = ["%d REM generated line %d" % (n, n) for n in range(10, 610, 10)]  # 60 lines, 3 pages
 
 
-def crlf(lines):
-    return b"".join(line.encode() + b"\r\n" for line in lines)
+class ListTest(SuiteTest):
+    programs = ("gt-list",)
 
-
-class ListTest(unittest.TestCase):
     def setUp(self):
-        self.term = Terminal(80, 25)
-        self.bin = os.path.join(self.term.dir, "bin")
-        self.work = os.path.join(self.term.dir, "work")
-        os.mkdir(self.bin)
-        os.mkdir(self.work)
-        shutil.copy(os.path.join(BIN_DIR, "gt-list"), self.bin)
+        super().setUp()
         self.put("MONITOR.SYS", b" 0 , 0 \r\n")
         self.put("DRIVER.TBL", b" 1 , 1 , 80 , 0 , 0 , 0 \r\nB:\r\n")
-
-    def tearDown(self):
-        self.term.close()
 
     def put(self, name, data, folder=None):
         with open(os.path.join(folder or self.work, name), "wb") as f:
@@ -95,5 +82,4 @@ class ListTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BIN_DIR, argv = parse_bin_dir()
-    unittest.main(argv=argv)
+    run_suite_tests()

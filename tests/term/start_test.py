@@ -7,29 +7,15 @@ on the screen for the test to read.
 """
 
 import os
-import shutil
 import sys
 import time
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import Terminal, parse_bin_dir  # noqa: E402
-
-BIN_DIR = None
+from tmux_harness import SuiteTest, run_suite_tests  # noqa: E402
 
 
-class StartTest(unittest.TestCase):
-    def setUp(self):
-        self.term = Terminal(80, 25)
-        self.bin = os.path.join(self.term.dir, "bin")
-        self.work = os.path.join(self.term.dir, "work")
-        os.mkdir(self.bin)
-        os.mkdir(self.work)
-        for program in ("gt-init", "gt-boot"):
-            shutil.copy(os.path.join(BIN_DIR, program), self.bin)
-
-    def tearDown(self):
-        self.term.close()
+class StartTest(SuiteTest):
+    programs = ("gt-init", "gt-boot")
 
     def start(self, before=""):
         self.term.run("cd %s; stty -g > ../before; %s%s/gt-init; echo exit=$?; stty -g > ../after"
@@ -91,5 +77,4 @@ class StartTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BIN_DIR, argv = parse_bin_dir()
-    unittest.main(argv=argv)
+    run_suite_tests()

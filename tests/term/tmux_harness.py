@@ -49,6 +49,7 @@ import shutil
 import subprocess
 import tempfile
 import time
+import unittest
 from dataclasses import dataclass
 
 _counter = itertools.count()
@@ -253,3 +254,35 @@ def parse_bin_dir():
     parser.add_argument("--bin-dir", required=True)
     args, rest = parser.parse_known_args()
     return os.path.abspath(args.bin_dir), [sys.argv[0]] + rest
+
+
+def crlf(lines):
+    """Text lines as the bytes of a DOS text file."""
+    return b"".join(line.encode() + b"\r\n" for line in lines)
+
+
+class SuiteTest(unittest.TestCase):
+    """A test case with its own terminal and two folders: bin/, holding copies of
+    the programs named in `programs` (so a program they start by name is found
+    only when the test puts it there), and work/, the current drive."""
+
+    programs = ()
+    bin_dir = None  # the build's program folder, set by run_suite_tests
+
+    def setUp(self):
+        self.term = Terminal(80, 25)
+        self.bin = os.path.join(self.term.dir, "bin")
+        self.work = os.path.join(self.term.dir, "work")
+        os.mkdir(self.bin)
+        os.mkdir(self.work)
+        for program in self.programs:
+            shutil.copy(os.path.join(SuiteTest.bin_dir, program), self.bin)
+
+    def tearDown(self):
+        self.term.close()
+
+
+def run_suite_tests():
+    """The main of a test script: --bin-dir DIR, then unittest's own arguments."""
+    SuiteTest.bin_dir, argv = parse_bin_dir()
+    unittest.main(module="__main__", argv=argv)

@@ -61,7 +61,13 @@ class FilePrinter : public Device {
 
   void write(std::string_view bytes) override {
     check(drives_, FileOp::kDeviceWrite, device_);
-    drives_.append(file_, bytes);
+    try {
+      drives_.append(file_, bytes);
+    } catch (const BasicError&) {
+      // The printer is there but takes no output (a read-only print file, a
+      // full disk): the user can see to it and try again.
+      throw BasicError(err::kOutOfPaper);
+    }
   }
 
  private:

@@ -2,7 +2,9 @@
 //
 // A printer appends to LPTn.PRN on the current drive, or feeds the command
 // the drive map gives it.  Failures: 68 device unavailable (no such device,
-// or its command cannot be started), 24 device time-out, 27 out of paper.
+// or its command cannot be started), 24 device time-out (the command stopped
+// taking output), 27 out of paper or not ready (the print file cannot be
+// written).
 #pragma once
 
 #include <memory>

@@ -95,8 +95,8 @@ TEST_F(DevicesTest, InjectedPrinterFaults) {
   EXPECT_EQ(error_of([&] { lpt2->write("X"); }), 27);
   lpt1->write(".");
 
-  faults.arm(FileOp::kAppend, 61);
-  EXPECT_EQ(error_of([&] { lpt1->write("FULL"); }), 61);
+  faults.arm(FileOp::kAppend, 61);  // a full disk: the printer is not ready
+  EXPECT_EQ(error_of([&] { lpt1->write("FULL"); }), 27);
 
   faults.clear();
   faults.arm(FileOp::kDeviceWrite, 24);
@@ -108,12 +108,15 @@ TEST_F(DevicesTest, InjectedPrinterFaults) {
   EXPECT_EQ(screen.row_text(1).substr(0, 1), " ");
 }
 
-TEST_F(DevicesTest, ReadOnlyPrintFileIsWriteProtected) {
+TEST_F(DevicesTest, ReadOnlyPrintFileIsAPrinterNotReady) {
   std::ofstream(path("LPT1.PRN")) << "old";
   fs::permissions(path("LPT1.PRN"), fs::perms::owner_read);
   auto lpt1 = devices.open("LPT1:");
-  EXPECT_EQ(error_of([&] { lpt1->write("X"); }), 70);
+  EXPECT_EQ(error_of([&] { lpt1->write("X"); }), 27);
   EXPECT_EQ(slurp(path("LPT1.PRN")), "old");
+  fs::permissions(path("LPT1.PRN"), fs::perms::owner_read | fs::perms::owner_write);
+  lpt1->write("X");  // seen to: the same device prints again
+  EXPECT_EQ(slurp(path("LPT1.PRN")), "oldX");
 }
 
 TEST_F(DevicesTest, CommandPrinterFeedsTheCommand) {

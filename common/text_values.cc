@@ -102,4 +102,10 @@ std::string TextReader::line() {
   return v;
 }
 
+std::string text_lines(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes.append(line).append("\r\n");
+  return bytes;
+}
+
 }  // namespace gt

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gt {
 
@@ -19,6 +20,9 @@ std::string basic_number(double value);
 /// The digits of `value` without sign, zero-filled to `width` or cut to its
 /// last `width` digits.
 std::string zero_filled(long long value, int width);
+
+/// The bytes of a text file of whole lines: each line and CR LF.
+std::string text_lines(const std::vector<std::string>& lines);
 
 /// Builds the bytes of a text file value by value.
 class TextWriter {

@@ -1,22 +1,14 @@
 // The hand-off contents built from the table definition.
 #include "define/definition.h"
 
-namespace gt {
+#include "common/table_facts.h"
 
-int heading_column(const std::string& heading) {
-  return (81 - static_cast<int>(heading.size())) / 2;
-}
+namespace gt {
 
 TableScreen saved_screen(const Definition& d) {
   TableScreen s = d.screen;
   s.name = d.options.name;
   return s;
-}
-
-int record_width(const std::vector<Field>& fields) {
-  int width = 0;
-  for (const Field& f : fields) width += static_cast<int>(f.image.size());
-  return width;
 }
 
 TableVars table_vars(const Definition& d) {

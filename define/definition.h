@@ -37,15 +37,9 @@ struct Definition {
   int text_colour = 15;
 };
 
-/// (80 - length) / 2, an exact half rounded up: 40 for no heading, 10 for 60
-/// characters.
-int heading_column(const std::string& heading);
-
 /// The table screen file's content: the screen under the chosen name.
 TableScreen saved_screen(const Definition& d);
 /// TB-VAR.TRN's content (full form).
 TableVars table_vars(const Definition& d);
-/// The sum of the image lengths.
-int record_width(const std::vector<Field>& fields);
 
 }  // namespace gt

@@ -104,21 +104,4 @@ std::vector<Field> analyse_screen(const Lines& lines, const std::array<int, kScr
   return fields;
 }
 
-KeyClass classify_key(std::string_view key_image, bool large_model) {
-  KeyClass k;
-  k.width = static_cast<int>(key_image.size());
-  bool text = key_image.find_first_of("XA") != std::string_view::npos;
-  k.type = k.width > 12 || text ? 1 : 0;
-  if (large_model) {
-    k.max_records = 9500;
-  } else if (k.type == 0) {
-    k.max_records = k.width < 5 ? 7000 : k.width < 8 ? 5000 : 3500;
-  } else {
-    // 200 / width rounded, an exact half upwards (width 16 gives 1300).
-    int hundreds = static_cast<int>(std::floor(200.0 / k.width + 0.5));
-    k.max_records = std::min(100 * hundreds, 2000);
-  }
-  return k;
-}
-
 }  // namespace gt

@@ -17,12 +17,10 @@
 #include <vector>
 
 #include "common/handoff.h"
+#include "common/table_facts.h"
 
 namespace gt {
 
-/// The five type characters in code order 1-5 ("A" letter, "X" any, "#" and
-/// "$" digits, "." the decimal point).
-inline constexpr std::string_view kTypeChars = "AX#$.";
 inline constexpr char kFullBlock = '\xDB';
 
 /// Why parse_line refused a line, and where.
@@ -56,15 +54,5 @@ std::optional<ScanError> scan_screen(const Lines& lines, const LineProgress& pro
 /// The fields of the lines in screen order, each in its line's colour.
 std::vector<Field> analyse_screen(const Lines& lines, const std::array<int, kScreenLines>& colours,
                                   const LineProgress& progress = {});
-
-/// What the key field's image makes of the table's size.
-struct KeyClass {
-  int width = 0;
-  int type = 0;  // 1: the key is held as text; 0: numeric
-  int max_records = 0;
-  bool operator==(const KeyClass&) const = default;
-};
-/// `key_image` is field 1's image, never empty.
-KeyClass classify_key(std::string_view key_image, bool large_model);
 
 }  // namespace gt

@@ -106,32 +106,5 @@ TEST(AnalyseScreen, TextAfterAnImageIsLookedAtAgain) {
   EXPECT_EQ(fields, expect);
 }
 
-TEST(ClassifyKey, TypeWidthAndMaximumRecords) {
-  struct {
-    std::string image;
-    bool large;
-    KeyClass expect;
-  } cases[] = {
-      {"####", false, {4, 0, 7000}},
-      {"######", false, {6, 0, 5000}},
-      {"#######", false, {7, 0, 5000}},
-      {"########", false, {8, 0, 3500}},
-      {"############", false, {12, 0, 3500}},
-      {"#$#", false, {3, 0, 7000}},
-      {"#############", false, {13, 1, 1500}},  // 200 / 13 = 15.4
-      {"A", false, {1, 1, 2000}},
-      {"AAAAA", false, {5, 1, 2000}},
-      {"##X", false, {3, 1, 2000}},
-      {std::string(10, 'X'), false, {10, 1, 2000}},
-      {std::string(15, 'X'), false, {15, 1, 1300}},
-      {std::string(16, 'X'), false, {16, 1, 1300}},  // 12.5 rounds up
-      {std::string(40, 'X'), false, {40, 1, 500}},
-      {std::string(76, 'X'), false, {76, 1, 300}},
-      {"##", true, {2, 0, 9500}},
-      {std::string(40, 'A'), true, {40, 1, 9500}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(classify_key(c.image, c.large), c.expect) << c.image;
-}
-
 }  // namespace
 }  // namespace gt

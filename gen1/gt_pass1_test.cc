@@ -41,7 +41,7 @@ TEST(GtPass1, WritesTheSkeletonAndStartsTheSecondPassShowingNothing) {
   rig.h.console.mono = true;  // the cursor stop line 14 goes into the program
   rig.h.put_file("SUPER.EXM", "old lines\r\n");
   EXPECT_EQ(rig.h.run(run_gt_pass1).started, "GT-PASS2.BIN");
-  gen1::Pass1Input in;
+  GenerationInput in;
   in.table = t;
   in.print.format = 1;
   in.cursor_stop = 14;
@@ -64,7 +64,7 @@ TEST(GtPass1, TheLargeModelAlsoWritesTheSortProgramOnTheDevelopmentDrive) {
   h.drives.write("B:TB-VAR.TRN", format_table_vars(t));
   h.launcher.available = {"GT-PASS2.BIN"};
   EXPECT_EQ(h.run(run_gt_pass1).started, "GT-PASS2.BIN");
-  gen1::Pass1Input in;
+  GenerationInput in;
   in.table = t;
   EXPECT_EQ(h.drives.read("B:STOCK-S.BAS"), crlf(gen1::large_sort_lines(in)));
   EXPECT_EQ(h.drives.read("B:SUPER.EXM"), crlf(gen1::skeleton_lines(in)));

@@ -1,7 +1,7 @@
 #include "gen1/large_sort.h"
 
 #include "gen1/record_lines.h"
-#include "gen1/template.h"
+#include "gen1/templates.h"
 
 namespace gt::gen1 {
 
@@ -27,7 +27,7 @@ constexpr Comparisons kNumeric{",F#(200)",          "VAL(FR$)>=VAL(FM$)",
 
 }  // namespace
 
-std::vector<std::string> large_sort_lines(const Pass1Input& in) {
+std::vector<std::string> large_sort_lines(const GenerationInput& in) {
   const TableVars& t = in.table;
   // The key length is the width of field 1's image.
   const int kb = static_cast<int>(t.fields[0].image.size());

@@ -10,7 +10,7 @@ namespace gt::gen1 {
 namespace {
 
 std::map<int, std::string> sort_program(const TableVars& t, int cursor_stop = 7) {
-  Pass1Input in;
+  GenerationInput in;
   in.table = t;
   in.cursor_stop = cursor_stop;
   std::map<int, std::string> m;

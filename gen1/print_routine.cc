@@ -1,6 +1,6 @@
 #include "gen1/print_routine.h"
 
-#include "gen1/template.h"
+#include "gen1/templates.h"
 
 namespace gt::gen1 {
 

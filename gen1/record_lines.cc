@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gen1/template.h"
+#include "gen1/templates.h"
 
 namespace gt::gen1 {
 

@@ -2,7 +2,7 @@
 
 #include "gen1/print_routine.h"
 #include "gen1/record_lines.h"
-#include "gen1/template.h"
+#include "gen1/templates.h"
 
 namespace gt::gen1 {
 
@@ -34,7 +34,7 @@ std::string heading_part(const TableVars& t) {
 
 }  // namespace
 
-std::vector<std::string> skeleton_lines(const Pass1Input& in) {
+std::vector<std::string> skeleton_lines(const GenerationInput& in) {
   const TableVars& t = in.table;
   const int n = static_cast<int>(t.fields.size());
   const std::string fields = num(n);

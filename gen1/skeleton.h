@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "gen1/pass1_input.h"
+#include "common/generation_input.h"
 
 namespace gt::gen1 {
 
-std::vector<std::string> skeleton_lines(const Pass1Input& input);
+std::vector<std::string> skeleton_lines(const GenerationInput& input);
 
 }  // namespace gt::gen1

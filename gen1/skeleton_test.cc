@@ -12,8 +12,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Pass1Input input_for(TableVars t) {
-  Pass1Input in;
+GenerationInput input_for(TableVars t) {
+  GenerationInput in;
   in.table = std::move(t);
   return in;
 }
@@ -137,7 +137,7 @@ TEST(Skeleton, OptionsChangeTheirLines) {
 }
 
 TEST(Skeleton, SubstitutesNamesSizesDriveDisplayAndPrinter) {
-  Pass1Input in = input_for(make_table(kStock));
+  GenerationInput in = input_for(make_table(kStock));
   in.table.name = "PARTS";
   in.table.data_name = "PARTD";
   in.table.border_colour = 1;

@@ -8,6 +8,7 @@
 #include "common/handoff.h"
 #include "common/listing_header.h"
 #include "common/stage.h"
+#include "common/table_facts.h"
 #include "common/text_values.h"
 #include "list/converter_screen.h"
 #include "list/line_sort.h"
@@ -33,7 +34,6 @@ constexpr int kDeleteWorkFile = 500;
 constexpr int kDeleteListVars = 510;
 constexpr int kInsideHandler = 900;  // the handler's own restart or screen device failed
 
-constexpr const char* kWorkFile = "SUPER.EXM";
 constexpr const char* kSelf = "GT-LIST.BIN";
 constexpr const char* kScreenDevice = "SCRN:";
 constexpr int kFinalPauseMs = 250;
@@ -88,7 +88,7 @@ class Lister {
     list_ = stage_.attempt(kReadListVars,
                            [&] { return parse_list_vars(p_.drives.read(tb_var_file(drive_))); });
     stage_.set_display(stage_.attempt(kReadMonitor, [&] { return read_monitor(p_.drives); }));
-    program_file_ = drive_ + list_.name + ".BAS";
+    program_file_ = drive_ + program_file(list_.name);
   }
 
   void write_program() {

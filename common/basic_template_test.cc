@@ -1,10 +1,10 @@
-#include "gen1/template.h"
+#include "common/basic_template.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-namespace gt::gen1 {
+namespace gt {
 namespace {
 
 TEST(Template, SubstitutesNamesLineByLineAndSkipsComments) {
@@ -33,16 +33,15 @@ TEST(Template, MissingOrUnusedValuesAndStrayAtSignsAreErrors) {
   }
 }
 
-TEST(Template, EveryEmbeddedTemplateParsesAndHoldsLines) {
-  ASSERT_FALSE(kEmbeddedTemplates.empty());
-  for (const EmbeddedTemplate& e : kEmbeddedTemplates) {
-    const Template& t = bas_template(e.file);
-    Values values;
-    for (const std::string& name : t.names()) values[name] = "1";
-    EXPECT_FALSE(t.render(values).empty()) << e.file;
-  }
-  EXPECT_THROW(bas_template("missing.bas"), std::logic_error);
+TEST(Template, LibraryFindsItsFilesOnly) {
+  TemplateLibrary lib({{"b.bas", "20 RETURN\n"}, {"a.bas", "10 GOSUB @to@\n"}});
+  EXPECT_EQ(lib.files(), (std::vector<std::string>{"a.bas", "b.bas"}));
+  std::vector<std::string> out;
+  lib.emit(out, "a.bas", {{"to", "20"}});
+  lib.emit(out, "b.bas");
+  EXPECT_EQ(out, (std::vector<std::string>{"10 GOSUB 20", "20 RETURN"}));
+  EXPECT_THROW(lib.get("missing.bas"), std::logic_error);
 }
 
 }  // namespace
-}  // namespace gt::gen1
+}  // namespace gt

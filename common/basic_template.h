@@ -1,7 +1,8 @@
 // The readable BASIC templates of the generated programs and their
-// substitution.
+// substitution, shared by every pass that writes BASIC.
 //
-// A template file (gen1/templates/*.bas, embedded at build time) looks like
+// A template file (<library>/templates/*.bas, embedded at build time into a
+// TemplateLibrary of that library, see gt_embed_templates) looks like
 // the lines it produces.  Each non-empty line that does not start with '#'
 // is one generated line; "@name@" stands for a value given when the
 // template is rendered (names are lower case letters, digits and '_').
@@ -17,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace gt::gen1 {
+namespace gt {
 
 /// The substitutions of one rendering: name -> text.
 using Values = std::map<std::string, std::string>;
@@ -43,14 +44,21 @@ struct EmbeddedTemplate {
   std::string_view file;  // "key_scan.bas"
   std::string_view source;
 };
-/// Every file of gen1/templates, generated at build time.
-extern const std::vector<EmbeddedTemplate> kEmbeddedTemplates;
 
-/// The embedded template `file`, parsed once; an unknown file is
-/// std::logic_error.
-const Template& bas_template(std::string_view file);
+/// The templates of one library, each parsed once.
+class TemplateLibrary {
+ public:
+  explicit TemplateLibrary(const std::vector<EmbeddedTemplate>& files);
 
-/// Appends the lines of template `file` rendered with `values` to `out`.
-void emit(std::vector<std::string>& out, std::string_view file, const Values& values = {});
+  /// The template `file`; an unknown file is std::logic_error.
+  const Template& get(std::string_view file) const;
+  /// Appends the lines of template `file` rendered with `values` to `out`.
+  void emit(std::vector<std::string>& out, std::string_view file, const Values& values = {}) const;
+  /// The file names, sorted.
+  std::vector<std::string> files() const;
 
-}  // namespace gt::gen1
+ private:
+  std::map<std::string, Template, std::less<>> parsed_;
+};
+
+}  // namespace gt

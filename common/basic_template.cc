@@ -1,10 +1,10 @@
-#include "gen1/template.h"
+#include "common/basic_template.h"
 
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
-namespace gt::gen1 {
+namespace gt {
 
 namespace {
 
@@ -66,19 +66,25 @@ std::vector<std::string> Template::render(const Values& values) const {
   return out;
 }
 
-const Template& bas_template(std::string_view file) {
-  static const std::map<std::string, Template, std::less<>> parsed = [] {
-    std::map<std::string, Template, std::less<>> m;
-    for (const EmbeddedTemplate& t : kEmbeddedTemplates) m.emplace(t.file, Template(t.source));
-    return m;
-  }();
-  auto it = parsed.find(file);
-  if (it == parsed.end()) throw std::logic_error("no template " + std::string(file));
+TemplateLibrary::TemplateLibrary(const std::vector<EmbeddedTemplate>& files) {
+  for (const EmbeddedTemplate& t : files) parsed_.emplace(t.file, Template(t.source));
+}
+
+const Template& TemplateLibrary::get(std::string_view file) const {
+  auto it = parsed_.find(file);
+  if (it == parsed_.end()) throw std::logic_error("no template " + std::string(file));
   return it->second;
 }
 
-void emit(std::vector<std::string>& out, std::string_view file, const Values& values) {
-  for (std::string& line : bas_template(file).render(values)) out.push_back(std::move(line));
+void TemplateLibrary::emit(std::vector<std::string>& out, std::string_view file,
+                           const Values& values) const {
+  for (std::string& line : get(file).render(values)) out.push_back(std::move(line));
 }
 
-}  // namespace gt::gen1
+std::vector<std::string> TemplateLibrary::files() const {
+  std::vector<std::string> names;
+  for (const auto& [name, t] : parsed_) names.push_back(name);
+  return names;
+}
+
+}  // namespace gt

@@ -3,7 +3,7 @@ PC-BASIC on a key index, data file and pointer file prepared here; the files
 it leaves are compared byte for byte with what the sort must make of them.
 
 Run: /usr/bin/python3 -m unittest -v test_large_sort   (in tests/basic; the
-GT_PASS1_HEADLESS variable names build/bin/gt-pass1-headless)
+GT_GENERATE_HEADLESS variable names build/bin/gt-generate-headless)
 """
 
 import os
@@ -13,8 +13,8 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from pcbharness import BasicRunner  # noqa: E402
-import pass1gen  # noqa: E402
-from pass1gen import Table, key_entry, pointer_file  # noqa: E402
+import tablegen  # noqa: E402
+from tablegen import Table, key_entry, pointer_file  # noqa: E402
 
 NUMERIC = Table([('PART', '####'), ('NAME', 'XXXXXXXX'), ('QTY', '###')], large=True)
 TEXT = Table([('CODE', 'AAAA'), ('NAME', 'XXXXXXXX'), ('QTY', '###')], large=True)
@@ -28,7 +28,7 @@ _programs = {}
 def sort_program(table):
     key = id(table)
     if key not in _programs:
-        _programs[key] = pass1gen.generate(table).sort
+        _programs[key] = tablegen.generate(table).sort
     return _programs[key]
 
 
@@ -105,7 +105,7 @@ class SortRun(object):
         end screen, so its progress display can be seen."""
         lines = self.basic.read_file('A', self.table.name + '-S.BAS').decode('cp437').split('\r\n')
         end = [l for l in lines if l.startswith('510 ')][0]
-        self.basic.write_program('A', self.table.name + '-S.BAS', pass1gen.program(
+        self.basic.write_program('A', self.table.name + '-S.BAS', tablegen.program(
             lines[:-1], ['510 WHILE INKEY$="":WEND:GOTO 511', '511 ' + end[4:]]))
 
     def run_to_end_screen(self):
@@ -260,7 +260,7 @@ class SortScreenTest(unittest.TestCase):
         run.end_screen('0000', '00000')
         self.assertEqual(b.read_file('B', 'STOCK.PNT'), pointer_file(500, 0, 3, 1))
         self.assertEqual(b.cell(7, 28)[1] & 15, 14)
-        self.assertTrue(pass1gen.cursor_shown(b))  # waiting for the choice
+        self.assertTrue(tablegen.cursor_shown(b))  # waiting for the choice
         run.leave()
         self.assertEqual(''.join(b.rows()).strip(), '')
 
@@ -290,7 +290,7 @@ class SortScreenTest(unittest.TestCase):
                     b.wait_for_text('HELLO RAN')
                 else:
                     self.assertEqual(''.join(b.rows()).strip(), '')
-                    self.assertTrue(pass1gen.cursor_shown(b))
+                    self.assertTrue(tablegen.cursor_shown(b))
 
     def test_any_other_key_shows_the_end_screen_again(self):
         run = SortRun(self, TEXT, [(1, 'AB')])

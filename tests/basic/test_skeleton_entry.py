@@ -15,8 +15,8 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from pcbharness import BasicRunner  # noqa: E402
-import pass1gen  # noqa: E402
-from pass1gen import Table  # noqa: E402
+import tablegen  # noqa: E402
+from tablegen import Table  # noqa: E402
 
 TABLE = Table([('CODE', 'XXXX'), ('NAME', 'XXXXXXXX'), ('QTY', '###')])
 _gen = []
@@ -30,7 +30,7 @@ ROW = 'Q$="":FOR I=1 TO 80:Q$=Q$+CHR$(SCREEN({row},I)):NEXT:PRINT #1,Q$'
 
 def lines():
     if not _gen:
-        _gen.append(pass1gen.generate(TABLE))
+        _gen.append(tablegen.generate(TABLE))
     gen = dict(_gen[0].lines)
     gen[20] = gen[20].replace('GOTO 2000', 'GOTO 60000')
     return gen
@@ -47,7 +47,7 @@ class Rig(object):
         setup = ['60000 ' + SOFT_KEYS + ':ZR$=STRING$(80,"0"):JP$="^":AS$="*":AR$="<":ZS$="0000"'
                  ':RESTORE 61000:OPEN "A:OUT.TXT" FOR OUTPUT AS #1']
         data_lines = ['%d DATA %s' % (61000 + 10 * i, quoted(d)) for i, d in enumerate(data)]
-        self.basic.write_program('A', 'T.BAS', pass1gen.program(
+        self.basic.write_program('A', 'T.BAS', tablegen.program(
             lines(), setup, driver, data_lines or ['61000 DATA 0']))
         self.basic.run('A:T.BAS')
 
@@ -89,7 +89,7 @@ class LineInputTest(unittest.TestCase):
         b = rig.basic
         for setup, keys, _, _ in self.CASES:
             b.wait_for_input()
-            self.assertTrue(pass1gen.cursor_shown(b))
+            self.assertTrue(tablegen.cursor_shown(b))
             b.send_keys(keys)
         out = rig.out()
         for i, (setup, keys, ax, x) in enumerate(self.CASES):
@@ -170,13 +170,13 @@ class ScreenRoutinesTest(unittest.TestCase):
         b = rig.basic
         for key in ('y', 'N', '{F2}', '~'):
             b.wait_for_input()
-            self.assertTrue(pass1gen.cursor_shown(b))
+            self.assertTrue(tablegen.cursor_shown(b))
             b.send_keys(key)
         out = rig.out()
         self.assertEqual([l.split('|')[0].strip() for l in out], ['89', '78', '0', '94'])
         self.assertEqual(out[0].split('|')[1:], [' 3', ' 10'])
         self.assertEqual(b.row(3).strip(), '')
-        self.assertFalse(pass1gen.cursor_shown(b))
+        self.assertFalse(tablegen.cursor_shown(b))
 
     def test_clear_to_end_of_line_keeps_the_cursor(self):
         driver = ['60100 LOCATE 4,1:PRINT STRING$(79,"X");:LOCATE 4,30:GOSUB 1520:'
@@ -202,7 +202,8 @@ class ScreenRoutinesTest(unittest.TestCase):
                                           '  31744 Bytes Free.')
         self.assertEqual(out[2],
                          ''.join(' F%d %s' % (i + 1, t) for i, t in enumerate(legend)) + ' ')
-        self.assertEqual(out[3].rstrip(), ' ' * 33 + 'STOCK TABLE')  # from the heading column 34
+        # from the column the definition stage centred the heading at
+        self.assertEqual(out[3].rstrip(), ' ' * (TABLE.facts['heading_column'] - 1) + 'STOCK TABLE')
         self.assertEqual(ord(out[4]), 14)  # the heading colour
         self.assertEqual([b.cell(23, c)[1] for c in (2, 18, 33, 48, 59)], [11, 14, 10, 15, 12])
         self.assertEqual([b.cell(25, c)[1] for c in (2, 5)], [15, 0x10 | 15])

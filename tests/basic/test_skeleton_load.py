@@ -15,8 +15,8 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pcbasic  # noqa: E402
-import pass1gen  # noqa: E402
-from pass1gen import Table  # noqa: E402
+import tablegen  # noqa: E402
+from tablegen import Table  # noqa: E402
 
 KEY_DATA = [('NAME', 'X' * 20), ('PRICE', '####.##')]
 VARIANTS = {
@@ -56,8 +56,8 @@ class LoadTest(unittest.TestCase):
     def test_every_line_loads_unchanged(self):
         for name, table in VARIANTS.items():
             with self.subTest(table=name):
-                gen = pass1gen.generate(table)
-                skeleton = pass1gen.program(gen.lines)
+                gen = tablegen.generate(table)
+                skeleton = tablegen.program(gen.lines)
                 self.assertEqual(round_trip(skeleton), skeleton)
                 self.assertEqual(len(gen.order), len(set(gen.order)))
                 self.assertEqual(gen.sort is not None, table.large)

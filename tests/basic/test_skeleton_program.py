@@ -16,8 +16,8 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from pcbharness import BasicRunner  # noqa: E402
-import pass1gen  # noqa: E402
-from pass1gen import Table, key_entry, pointer_file  # noqa: E402
+import tablegen  # noqa: E402
+from tablegen import Table, key_entry, pointer_file  # noqa: E402
 
 TABLE = Table([('CODE', 'XXXX'), ('NAME', 'XXXXXXXX'), ('QTY', '###')], large=True, clear=12)
 DEVICES = Table([('CODE', 'XXXX'), ('NAME', 'XXXXXXXX'), ('QTY', '###')], devices=True,
@@ -28,7 +28,7 @@ _gen = {}
 
 def generated(table):
     if id(table) not in _gen:
-        _gen[id(table)] = pass1gen.generate(table)
+        _gen[id(table)] = tablegen.generate(table)
     return _gen[id(table)]
 
 
@@ -62,7 +62,7 @@ class Rig(object):
         self.basic = BasicRunner()
         test.addCleanup(self.basic.close)
         self.gen = generated(table)
-        self.basic.write_program('A', 'STOCK.BAS', pass1gen.program(
+        self.basic.write_program('A', 'STOCK.BAS', tablegen.program(
             self.gen.lines, [field_tables(table)], list(mode)))
         if pointers is not None:
             self.basic.write_file('B', 'STOCK.PNT', pointers)
@@ -100,7 +100,7 @@ class Rig(object):
     def leave(self):
         self.basic.send_keys('e')
         self.test.assertEqual(self.basic.wait_end().status, 'end')
-        self.test.assertTrue(pass1gen.cursor_shown(self.basic))
+        self.test.assertTrue(tablegen.cursor_shown(self.basic))
 
     def files(self, drive):
         return sorted(os.listdir(self.basic.path(drive)))
@@ -154,7 +154,8 @@ class StartUpTest(unittest.TestCase):
                          "  Data-File: STOCK.DAT Created, Press 'Return' to Continue -")
         b.send_keys('{Return}')
         rig.menu()
-        self.assertEqual(b.row(1).rstrip(), ' ' * 33 + 'STOCK TABLE')
+        self.assertEqual(b.row(1).rstrip(),
+                         ' ' * (rig.table.facts['heading_column'] - 1) + 'STOCK TABLE')
         self.assertEqual(b.row(23).rstrip()[:57],
                          ' Maximum: 0250.  # Used: 0000.  # Left: 0250.   0% Full. ')
         # the restart took the drive C: back from the screen
@@ -303,7 +304,7 @@ class ExitPathTest(unittest.TestCase):
         rig.end_screen()
         b.send_keys('p')
         self.assertEqual(b.wait_end().status, 'end')
-        self.assertTrue(pass1gen.cursor_shown(b))
+        self.assertTrue(tablegen.cursor_shown(b))
         self.assertEqual(''.join(b.rows()).strip(), '')
 
     def test_a_run_time_error_saves_the_drive_and_shows_its_number_and_line(self):
@@ -548,7 +549,7 @@ class PrintRoutineTest(unittest.TestCase):
     def test_packed_layouts(self):
         for table in self.TABLES:
             with self.subTest(fields=len(table.fields), width=table.width):
-                gen = pass1gen.generate(table)
+                gen = tablegen.generate(table)
                 self.assertLessEqual(max(n for n in gen.order if n < 30300), 30290)
                 lines = dict(gen.lines)
                 lines[20] = gen.lines[20].replace('GOTO 2000', 'GOTO 60000')
@@ -557,7 +558,7 @@ class PrintRoutineTest(unittest.TestCase):
                           'FOR I=1 TO MX%:READ H$(I):NEXT:GOSUB 30000:CLOSE:END']
                 data = ['%d DATA "%s"' % (61000 + i, v) for i, v in enumerate(values)]
                 with BasicRunner() as b:
-                    b.write_program('A', 'T.BAS', pass1gen.program(lines, driver, data))
+                    b.write_program('A', 'T.BAS', tablegen.program(lines, driver, data))
                     b.run('A:T.BAS')
                     b.wait_end()
                     self.assertEqual(b.printer_output(), packed_printout(table, values))

@@ -14,8 +14,8 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from pcbharness import BasicRunner  # noqa: E402
-import pass1gen  # noqa: E402
-from pass1gen import Table  # noqa: E402
+import tablegen  # noqa: E402
+from tablegen import Table  # noqa: E402
 
 # 17 fields of 76 after the key: the widest table there is
 WIDEST = Table([('KEY', 'XXXX')] + [('F%d' % f, 'X' * 76) for f in range(2, 19)])
@@ -34,7 +34,7 @@ class RecordRig(object):
     def __init__(self, test, table, driver):
         self.basic = BasicRunner()
         test.addCleanup(self.basic.close)
-        gen = pass1gen.generate(table)
+        gen = tablegen.generate(table)
         lines = dict(gen.lines)
         lines[20] = gen.lines[20].replace('GOTO 2000', 'GOTO 60000')
         starts = ''.join('%4d' % s for s in table.starts())
@@ -50,7 +50,7 @@ class RecordRig(object):
         ]
         values = ['%d DATA "%s"' % (61000 + f, value(table, f))
                   for f in range(2, len(table.fields) + 1)]
-        self.basic.write_program('A', 'T.BAS', pass1gen.program(lines, setup, driver, values))
+        self.basic.write_program('A', 'T.BAS', tablegen.program(lines, setup, driver, values))
         self.basic.run('A:T.BAS')
 
     def out(self):

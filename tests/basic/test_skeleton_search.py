@@ -13,15 +13,15 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from pcbharness import BasicRunner  # noqa: E402
-import pass1gen  # noqa: E402
-from pass1gen import Table, key_entry  # noqa: E402
+import tablegen  # noqa: E402
+from tablegen import Table, key_entry  # noqa: E402
 
 _generated = {}
 
 
 def generated(table):
     if id(table) not in _generated:
-        _generated[id(table)] = pass1gen.generate(table)
+        _generated[id(table)] = tablegen.generate(table)
     return _generated[id(table)]
 
 
@@ -84,7 +84,7 @@ class SearchRig(object):
         return lines + data_lines(60500, list(self.added) or ['-'])
 
     def run(self, driver, data=()):
-        prog = pass1gen.program(self.lines, self.setup_lines(), driver,
+        prog = tablegen.program(self.lines, self.setup_lines(), driver,
                                 data_lines(61000, list(data) or ['-']))
         self.basic.write_program('A', 'T.BAS', prog)
         self.basic.run('A:T.BAS')

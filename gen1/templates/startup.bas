@@ -1,5 +1,6 @@
 # Start-up (line 2000): names, the working drive from @name@.CFG (else the
-# development drive @drive@), the constants, the title and the drive
+# development drive @drive@; an empty file, which the OPEN itself made, is
+# removed again so that declining to create the table leaves nothing), the constants, the title and the drive
 # question, then the pointers (line 2080).  An empty pointer file means the
 # table does not exist yet: the creation dialogue asks for the number of
 # rows (1 to @max@; an overflowing number is refused through line 32000)
@@ -7,7 +8,7 @@
 # screen and sets ER% so the title and drive question are skipped.  Line
 # 2220 opens the key index #2 and the data file #3.
 2000 P$="@name@.BAS":DF$="@data@.DAT":DI$="@data@.PNT":DK$="@name@.KEY":RECL%=@recl@:KB%=@kb@:FB%=RECL%-KB%:CF$="@name@.CFG":ON ERROR GOTO 32000
-2010 IF ER%=0 THEN OPEN CF$ AS #1 LEN=2:FIELD #1,2 AS CFG$:GET #1,1:WD$=CFG$:CLOSE #1:IF ASC(WD$)<65 THEN WD$="@drive@"
+2010 IF ER%=0 THEN OPEN CF$ AS #1 LEN=2:IF LOF(1)=0 THEN CLOSE #1:KILL CF$:WD$="@drive@" ELSE FIELD #1,2 AS CFG$:GET #1,1:WD$=CFG$:CLOSE #1:IF ASC(WD$)<65 THEN WD$="@drive@"
 2020 RESTORE 2020:READ Z2$,Z3$,Z4$,Z5$,Z6$,Z7$,Z8$,JP$,NUL$:DATA " ","Z","A","0","9",".","-","^",""
 2030 EC=0:EL=0
 2040 XS$(3)="LPT@unit@:":XC$(3)=@clear@:KEY OFF:WIDTH 80

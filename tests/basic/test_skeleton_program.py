@@ -187,6 +187,14 @@ class StartUpTest(unittest.TestCase):
         rig.end_screen()
         rig.leave()
         self.assertEqual(rig.files('B'), [])
+        self.assertEqual(rig.files('A'), ['STOCK.BAS'])  # no configuration file either
+
+    def test_an_empty_configuration_file_gives_the_development_drive(self):
+        rig = Rig(self)
+        rig.basic.write_file('A', 'STOCK.CFG', '')
+        b = rig.start()
+        b.wait_for_text('Create it ?')
+        self.assertEqual(rig.files('B'), ['STOCK.PNT'])
 
     def test_an_existing_table_opens_with_its_counters_and_saved_drive(self):
         rig = Rig(self, pointers=pointer_file(500, 12, 3, 2, (15, 4)))
@@ -340,8 +348,7 @@ class ExitPathTest(unittest.TestCase):
         rig = Rig(self, mode=['2370 ERROR 13'], pointers=pointer_file(500, 0))
         b = rig.start()
         rig.menu()
-        os.remove(b.path('A', 'STOCK.CFG'))
-        os.mkdir(b.path('A', 'STOCK.CFG'))
+        os.mkdir(b.path('A', 'STOCK.CFG'))  # the configuration cannot be written
         b.send_keys('s')
         rig.end_screen('0053', '32010')
         rig.leave()
@@ -368,8 +375,7 @@ class ExitPathTest(unittest.TestCase):
         b.wait_for_text('Key', row=5)
         b.send_keys('{Return}')
         rig.menu()
-        os.remove(b.path('A', 'STOCK.CFG'))
-        os.mkdir(b.path('A', 'STOCK.CFG'))
+        os.mkdir(b.path('A', 'STOCK.CFG'))  # the configuration cannot be written
         b.send_keys('q')
         b.wait_for_text("Press 'P' to Proceed -")
         self.assertEqual(b.read_file('B', 'STOCK.PNT'), pointer_file(500, 1, 1, 0, (15, 4)))

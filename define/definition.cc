@@ -5,6 +5,19 @@
 
 namespace gt {
 
+std::optional<std::string> analyse_definition(Definition& d) {
+  for (int line = 1; line <= kScreenLines; ++line) {
+    if (auto error = parse_line(d.screen.line_text[line - 1])) {
+      return "line " + std::to_string(line) + ": " + std::string(line_error_text(error->kind));
+    }
+  }
+  if (auto error = scan_screen(d.screen.line_text))
+    return std::string(scan_error_text(*error).text);
+  d.fields = analyse_screen(d.screen.line_text, d.screen.line_colour);
+  d.key = classify_key(d.fields.front().image, d.options.large_model != 0);
+  return std::nullopt;
+}
+
 TableScreen saved_screen(const Definition& d) {
   TableScreen s = d.screen;
   s.name = d.options.name;
@@ -33,6 +46,13 @@ TableVars table_vars(const Definition& d) {
   v.heading_column = heading_column(d.screen.heading);
   v.fields = d.fields;
   return v;
+}
+
+std::vector<std::pair<std::string, std::string>> handoff_files(const Definition& d) {
+  const std::string& drive = d.driver.drive;
+  return {{kDriverFile, format_driver_table(d.driver)},
+          {table_screen_file(drive, d.options.name), format_table_screen(saved_screen(d))},
+          {tb_var_file(drive), format_table_vars(table_vars(d))}};
 }
 
 }  // namespace gt

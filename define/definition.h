@@ -8,7 +8,9 @@
 // `screen.border_colour` is the border shown on the screen right now.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/handoff.h"
@@ -37,9 +39,19 @@ struct Definition {
   int text_colour = 15;
 };
 
+/// The designer's checks of every line and of the whole screen, then the
+/// field analysis and the key's class, as the stage runs them before the
+/// options are asked: `fields` and `key` are set from `screen` and the
+/// Large-model option.  The error text when the designer would refuse the
+/// screen.
+std::optional<std::string> analyse_definition(Definition& d);
+
 /// The table screen file's content: the screen under the chosen name.
 TableScreen saved_screen(const Definition& d);
 /// TB-VAR.TRN's content (full form).
 TableVars table_vars(const Definition& d);
+/// The hand-off files as the stage writes them, (DOS name, bytes):
+/// DRIVER.TBL, the table screen file and TB-VAR.TRN.
+std::vector<std::pair<std::string, std::string>> handoff_files(const Definition& d);
 
 }  // namespace gt

@@ -29,7 +29,6 @@
 #include "common/handoff.h"
 #include "common/table_facts.h"
 #include "define/definition.h"
-#include "define/field_analysis.h"
 #include "gen1/gt_pass1.h"
 #include "gen2/gt_pass2.h"
 #include "list/gt_list.h"
@@ -113,23 +112,6 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
   return true;
 }
 
-// The definition stage's checks and analysis of the screen.
-bool analyse(gt::Definition& d, std::string& why) {
-  for (int line = 1; line <= gt::kScreenLines; ++line) {
-    if (auto error = gt::parse_line(d.screen.line_text[line - 1])) {
-      why = "line " + std::to_string(line) + ": " + std::string(gt::line_error_text(error->kind));
-      return false;
-    }
-  }
-  if (auto error = gt::scan_screen(d.screen.line_text)) {
-    why = std::string(gt::scan_error_text(*error).text);
-    return false;
-  }
-  d.fields = gt::analyse_screen(d.screen.line_text, d.screen.line_colour);
-  d.key = gt::classify_key(d.fields.front().image, d.options.large_model != 0);
-  return true;
-}
-
 void print_facts(const gt::TableVars& t) {
   std::printf("key_type %d\nkey_width %d\nmax_records %d\nmax_rows %d\n", t.key_type, t.key_width,
               t.max_records, gt::max_rows(t));
@@ -148,18 +130,15 @@ void print_facts(const gt::TableVars& t) {
 int main(int argc, char** argv) {
   Args a;
   std::string why;
-  if (!parse(argc, argv, a, why) || !analyse(a.def, why)) return fail(why);
+  if (!parse(argc, argv, a, why)) return fail(why);
+  if (auto error = gt::analyse_definition(a.def)) return fail(*error);
   const gt::TableVars vars = gt::table_vars(a.def);
 
   gt::fake::HeadlessPlatform h(gt::DriveMap::all_on(a.folder));
   h.console.mono = a.mono;
-  const std::string& drive = a.def.driver.drive;
   try {
     h.drives.write_anew("MONITOR.SYS", gt::format_monitor({a.mono ? -1 : 0, 0}));
-    h.drives.write_anew(gt::kDriverFile, gt::format_driver_table(a.def.driver));
-    h.drives.write_anew(gt::table_screen_file(drive, a.def.options.name),
-                        gt::format_table_screen(gt::saved_screen(a.def)));
-    h.drives.write_anew(gt::tb_var_file(drive), gt::format_table_vars(vars));
+    for (const auto& [name, bytes] : gt::handoff_files(a.def)) h.drives.write_anew(name, bytes);
   } catch (const std::exception& e) {
     return fail(std::string("writing the hand-off files: ") + e.what());
   }

@@ -1,0 +1,117 @@
+"""The whole suite on a real terminal (tmux): the STOCK table from GT-INIT to
+the end of GT-LIST with real keys, then the program it generated run in
+PC-BASIC's text interface in the same terminal, where a row is added,
+found again, and the table sorted on the way out.
+
+Run:  chain_test.py --bin-dir build/bin [ChainTest.test_<name>]
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tmux_harness import SuiteTest, run_suite_tests  # noqa: E402
+
+PCBASIC = "pcbasic -t --border=0 -q --sound=none --mount=B:. --max-reclen=1400"
+
+
+class ChainTest(SuiteTest):
+    programs = ("gt-init", "gt-boot", "gt-pass0", "gt-pass1", "gt-pass2", "gt-list")
+
+    def file(self, name):
+        with open(os.path.join(self.work, name), "rb") as f:
+            return f.read()
+
+    def answer(self, keys, then, typed=False, timeout=5):
+        """Sends tmux key names (or text when `typed`), then waits for `then`."""
+        if typed:
+            self.term.type(keys)
+        else:
+            self.term.send(*keys)
+        return self.term.wait_for(then, timeout=timeout)
+
+    def line(self, label, text):
+        self.term.wait_for("[L=?]")
+        self.answer([label, "Enter"], "[L=%s]" % label)
+        self.term.type(text)
+        self.term.send("Enter")
+        row = "123456789ABCDEFGHI".index(label) + 1
+        self.term.wait_until(lambda s: s.split("\n")[row].startswith(label + text), text)
+
+    def define_stock(self):
+        t = self.term
+        t.wait_for("{B0.040} Do You Wish to Proceed With This System ?")
+        self.answer(["y"], "Please Enter Today's Date (MM/DD/YY) -")
+        self.answer(["Enter"], "Please Enter Current Time (HH:MM:SS) -")
+        self.answer(["Enter"], "Was Everything Entered Correctly ?")
+        self.answer(["y"], "Press 'P' to Proceed -")
+        self.answer(["p"], "{B1.010} Are You Updating an Existing Table Screen ?")
+        self.answer(["n"], "{B1.040} Define Application Development Drive (Default B:) -")
+        self.answer(["Enter"], "Is This Information Correct ?")
+        self.answer(["y"], "Press 'Return' When Ready or Press 'R' to Re-Enter -")
+        self.answer(["Enter"], "{B1.050} Enter The Parameter Number")
+        self.answer(["p"], "{B1.070} Enter Screen Heading (60 Characters Maximum)")
+        self.answer("STOCK TABLE", "STOCK TABLE", typed=True)
+        t.send("Enter")
+        self.line("1", "PART NUMBER >######")
+        self.line("2", "DESCRIPTION ?XXXXXXXXXXXXXXXXXXXX")
+        self.line("3", "PRICE ?####.##")
+        t.wait_for("[L=?]")
+        self.answer(["p", "Enter"], "{B1.090} Enter Table Program Name (6 Char Max) -")
+        self.answer("stock", "-STOCK", typed=True)
+        self.answer(["Enter"], "{B1.100}")
+        self.answer(["n"], "{B1.110}")
+        self.answer(["n"], "{B1.120}")
+        self.answer(["n"], "{B1.150}")
+        self.answer(["n"], "Was Everything Entered Correctly Up to This Point ?")
+        self.answer(["y"], "{B1.160} Do You Require Program Generation Statistics ?")
+        t.send("n")
+
+    def test_from_the_start_to_a_working_program(self):
+        t = self.term
+        t.run("cd %s; %s/gt-init; echo exit=$?" % (self.work, self.bin))
+        self.define_stock()
+        self.assertEqual(t.wait_exit(timeout=60), 0)
+        files = sorted(os.listdir(self.work))
+        for name in ("STOCK.BAS", "STOCK-S.BAS", "STOCK.TPM", "STOCK.TSC"):
+            self.assertIn(name, files)
+        for gone in ("SUPER.EXM", "TB-VAR.TRN"):
+            self.assertNotIn(gone, files)
+        program = self.file("STOCK.BAS").decode("cp437").split("\r\n")
+        self.assertTrue(program[0].startswith('1 REM "STOCK.BAS"'), program[0])
+        self.assertIn("2370 ", "\n".join(program))
+
+        t.run("clear; %s STOCK.BAS; echo exit=$?" % PCBASIC)
+        self.answer([], "Press 'Return' -", timeout=15)
+        self.answer(["Enter"], "Enter Drive")
+        self.answer(["Enter"], "Is This Information Correct ?")
+        self.answer(["y"], "Do You Wish to Create it ?")
+        self.answer(["y"], "Press 'M' For Maximum -")
+        self.answer(["m", "Enter"], "Press 'Return' to Continue -")
+        self.answer(["Enter"], "(F)ix or (Q)uit ?")
+        self.answer(["a"], "Add Mode Selected")
+        for value in ("1250", "WIDGET", "12.5"):
+            t.type(value)
+            t.send("Enter")
+        t.wait_for("12.50")
+        # the key field of the next row: an empty key goes back to the menu
+        self.answer(["Enter"], "(F)ix or (Q)uit ?")
+        self.answer(["s"], "Search Mode Selected")
+        t.type("1250")
+        t.send("Enter")
+        screen = t.wait_for("(Q)uit ?")
+        self.assertIn("WIDGET", screen)
+        self.assertIn("12.50", screen)
+        self.answer(["s"], "(F)ix or (Q)uit ?")
+        self.answer(["q"], "Press 'P' to Proceed -")
+        self.answer(["p"], "(E)xit -", timeout=20)
+        self.assertIn("Status: 0000 At Line Number: 00000.", t.screen())
+        t.send("e")
+        self.assertEqual(t.wait_exit(timeout=10), 0)
+        self.assertEqual(self.file("STOCK.KEY"), b"    11250  ")
+        self.assertEqual(self.file("STOCK.DAT"), b"WIDGET".ljust(20) + b"12.50  ")
+        self.assertEqual(self.file("STOCK.PNT")[:16], b"5000   1   0   0")
+
+
+if __name__ == "__main__":
+    run_suite_tests()

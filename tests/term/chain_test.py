@@ -18,18 +18,6 @@ PCBASIC = "pcbasic -t --border=0 -q --sound=none --mount=B:. --max-reclen=1400"
 class ChainTest(SuiteTest):
     programs = ("gt-init", "gt-boot", "gt-pass0", "gt-pass1", "gt-pass2", "gt-list")
 
-    def file(self, name):
-        with open(os.path.join(self.work, name), "rb") as f:
-            return f.read()
-
-    def answer(self, keys, then, typed=False, timeout=5):
-        """Sends tmux key names (or text when `typed`), then waits for `then`."""
-        if typed:
-            self.term.type(keys)
-        else:
-            self.term.send(*keys)
-        return self.term.wait_for(then, timeout=timeout)
-
     def line(self, label, text):
         self.term.wait_for("[L=?]")
         self.answer([label, "Enter"], "[L=%s]" % label)

@@ -31,18 +31,6 @@ class DefineTest(SuiteTest):
         with open(os.path.join(self.work, "MONITOR.SYS"), "wb") as f:
             f.write(b" 0 , 0 \r\n")
 
-    def file(self, name):
-        with open(os.path.join(self.work, name), "rb") as f:
-            return f.read()
-
-    def answer(self, keys, then, typed=False):
-        """Sends keys (tmux key names, or text when `typed`), then waits for `then`."""
-        if typed:
-            self.term.type(keys)
-        else:
-            self.term.send(*keys)
-        return self.term.wait_for(then)
-
     def keys(self, keys):
         """Sends tmux key names, and texts marked by a leading '='."""
         for k in keys:

@@ -21,21 +21,12 @@ class StartTest(SuiteTest):
         self.term.run("cd %s; stty -g > ../before; %s%s/gt-init; echo exit=$?; stty -g > ../after"
                       % (self.work, before, self.bin))
 
-    def file(self, name):
-        with open(os.path.join(self.work, name), "rb") as f:
-            return f.read()
-
-    def answer(self, key, then):
-        """Sends one key once the program shows what it asks, then waits for `then`."""
-        self.term.send(key)
-        return self.term.wait_for(then)
-
     def go_to_banner(self):
         t = self.term
         t.wait_for("{B0.040} Do You Wish to Proceed With This System ?")
-        self.answer("y", "Please Enter Today's Date (MM/DD/YY) -")
-        self.answer("Enter", "Please Enter Current Time (HH:MM:SS) -")
-        self.answer("Enter", "Was Everything Entered Correctly ?")
+        self.answer(["y"], "Please Enter Today's Date (MM/DD/YY) -")
+        self.answer(["Enter"], "Please Enter Current Time (HH:MM:SS) -")
+        self.answer(["Enter"], "Was Everything Entered Correctly ?")
         self.term.send("y")
         screen = t.wait_for("Fatal System Error .. Unable to Load")
         self.assertIn("Loading Table Data Entry", screen)
@@ -65,12 +56,12 @@ class StartTest(SuiteTest):
         time.sleep(0.3)
         t.send("Escape")
         t.wait_for("{B0.010} Do You Wish to Force Monochrome Mode (Y/N) ?")
-        self.answer("y", "{B0.020} Do You Wish to Set An Alternate Screen Segment ?")
-        self.answer("y", "{B0.030} Enter Alternate Screen Segment (Hex) -")
+        self.answer(["y"], "{B0.020} Do You Wish to Set An Alternate Screen Segment ?")
+        self.answer(["y"], "{B0.030} Enter Alternate Screen Segment (Hex) -")
         t.type("&hb800")
         t.wait_for("-&HB800")
-        self.answer("Enter", "Alternate Screen Segment is: &HB800 ... Decimal: 47104")
-        self.answer("y", "You Have Entered The Table Data-Entry System of Vardellion.")
+        self.answer(["Enter"], "Alternate Screen Segment is: &HB800 ... Decimal: 47104")
+        self.answer(["y"], "You Have Entered The Table Data-Entry System of Vardellion.")
         self.assertEqual(self.file("MONITOR.SYS"), b"-1 , 47104 \r\n")
         self.assertEqual(t.styled_rows()[0][0].fg, "92")  # monochrome: light green
         self.go_to_banner()

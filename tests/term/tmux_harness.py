@@ -281,6 +281,20 @@ class SuiteTest(unittest.TestCase):
     def tearDown(self):
         self.term.close()
 
+    def file(self, name):
+        """The bytes of a file in work/."""
+        with open(os.path.join(self.work, name), "rb") as f:
+            return f.read()
+
+    def answer(self, keys, then, typed=False, timeout=5):
+        """Sends tmux key names (a list), or the text `keys` when `typed`,
+        then waits for `then` on the screen and returns the screen."""
+        if typed:
+            self.term.type(keys)
+        else:
+            self.term.send(*keys)
+        return self.term.wait_for(then, timeout=timeout)
+
 
 def run_suite_tests():
     """The main of a test script: --bin-dir DIR, then unittest's own arguments."""

@@ -39,9 +39,8 @@ Pass2Code pass2_code(const GenerationInput& input) {
   append(formatting.lines, copy_lines());
   s.push_back(formatting);
   s.push_back(marker("Random Record Dynamic Deletion.  ", 31590));
-  Section searches = marker("Binary/Sequential Searches.      ", 90);
-  searches.lines = field_width_line();
-  s.push_back(searches);
+  // This section shows the number it sets, 00090, not the one after it.
+  s.push_back({"Binary/Sequential Searches.      ", {90}, true, field_width_line()});
   if (t.relational) {
     Section relational = marker("Relational Searches.             ", 24990, false);
     relational.lines = relational_search_lines(input);

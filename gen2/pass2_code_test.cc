@@ -275,7 +275,7 @@ TEST(Sections, TitlesAndNumbersFollowThePass) {
       {"File Read/Write Input/Output.    ", {30300}, true},
       {"Field Formatting.                ", {1330}, true},
       {"Random Record Dynamic Deletion.  ", {31600}, true},
-      {"Binary/Sequential Searches.      ", {100}, true},
+      {"Binary/Sequential Searches.      ", {90}, true},
       {"Final Code - Continue/Exit -     ", {32600}, false},
   };
   Pass2Code code = generate(t);

@@ -8,6 +8,7 @@ Run:  chain_test.py --bin-dir build/bin [ChainTest.test_<name>]
 
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tmux_harness import SuiteTest, run_suite_tests  # noqa: E402
@@ -25,6 +26,24 @@ class ChainTest(SuiteTest):
         self.term.send("Enter")
         row = "123456789ABCDEFGHI".index(label) + 1
         self.term.wait_until(lambda s: s.split("\n")[row].startswith(label + text), text)
+
+    def basic_answer(self, keys, then, timeout=5):
+        """answer() for the generated program: PC-BASIC's text interface may
+        drop a key that arrives while the program is busy, so each goes a
+        moment after the screen has settled."""
+        time.sleep(0.5)
+        return self.answer(keys, then, timeout=timeout)
+
+    def entry(self, row, value):
+        """Types a value into the generated program's line input on `row`
+        and ends it with Return.  PC-BASIC's text interface reads what
+        arrives together as one key, so the keys go one by one."""
+        time.sleep(0.3)
+        for n in range(1, len(value) + 1):
+            self.term.type(value[n - 1])
+            self.term.wait_until(lambda s: value[:n] in s.split("\n")[row - 1], value[:n])
+        time.sleep(0.3)
+        self.term.send("Enter")
 
     def define_stock(self):
         t = self.term
@@ -70,29 +89,30 @@ class ChainTest(SuiteTest):
         self.assertIn("2370 ", "\n".join(program))
 
         t.run("clear; %s STOCK.BAS; echo exit=$?" % PCBASIC)
-        self.answer([], "Press 'Return' -", timeout=15)
-        self.answer(["Enter"], "Enter Drive")
-        self.answer(["Enter"], "Is This Information Correct ?")
-        self.answer(["y"], "Do You Wish to Create it ?")
-        self.answer(["y"], "Press 'M' For Maximum -")
-        self.answer(["m", "Enter"], "Press 'Return' to Continue -")
-        self.answer(["Enter"], "(F)ix or (Q)uit ?")
-        self.answer(["a"], "Add Mode Selected")
-        for value in ("1250", "WIDGET", "12.5"):
-            t.type(value)
-            t.send("Enter")
+        self.basic_answer([], "Press 'Return' -", timeout=15)
+        self.basic_answer(["Enter"], "Enter Drive")
+        self.basic_answer(["Enter"], "Is This Information Correct ?")
+        self.basic_answer(["y"], "Do You Wish to Create it ?")
+        self.basic_answer(["y"], "Press 'M' For Maximum -")
+        self.entry(16, "m")
+        t.wait_for("Press 'Return' to Continue -")
+        self.basic_answer(["Enter"], "(F)ix or (Q)uit ?")
+        self.basic_answer(["a"], "Add Mode Selected")
+        for row, value in ((2, "1250"), (3, "WIDGET"), (4, "12.5")):
+            self.entry(row, value)
         t.wait_for("12.50")
         # the key field of the next row: an empty key goes back to the menu
-        self.answer(["Enter"], "(F)ix or (Q)uit ?")
-        self.answer(["s"], "Search Mode Selected")
-        t.type("1250")
-        t.send("Enter")
-        screen = t.wait_for("(Q)uit ?")
+        self.basic_answer(["Enter"], "(F)ix or (Q)uit ?")
+        self.basic_answer(["s"], "Search Mode Selected")
+        self.entry(2, "1250")
+        # Return on the other fields: no search values there
+        self.basic_answer(["Enter"], "PRICE ?")
+        screen = self.basic_answer(["Enter"], "(M)odify, (D)elete or (Q)uit ?")
         self.assertIn("WIDGET", screen)
         self.assertIn("12.50", screen)
-        self.answer(["s"], "(F)ix or (Q)uit ?")
-        self.answer(["q"], "Press 'P' to Proceed -")
-        self.answer(["p"], "(E)xit -", timeout=20)
+        self.basic_answer(["s"], "(F)ix or (Q)uit ?")
+        self.basic_answer(["q"], "Press 'P' to Proceed -")
+        self.basic_answer(["p"], "(E)xit -", timeout=20)
         self.assertIn("Status: 0000 At Line Number: 00000.", t.screen())
         t.send("e")
         self.assertEqual(t.wait_exit(timeout=10), 0)

@@ -3,12 +3,14 @@
 # decimal point.  A value being stored (AM% or MF%) is checked strictly, a
 # search value loosely.  A decimal value is aligned to its decimals first
 # and checked with zeros in front (AX$); the aligned value HF$ is stored.
-# Refusal shows the image picture (line 1530) and sets IRC%.
+# Refusal shows the image picture (line 1530) and sets IRC%.  The scan
+# request "*" as the key passes only as a search value; a key being stored
+# is checked like any other value.
 1000 IF JP%>0 THEN RETURN
 1010 IRC%=0:SF%=0:SM%=0:FL=0:AX$=F$(IN%):LF=LEN(AX$):LI=LEN(I$)
 1020 IF AX$=JP$ THEN F$(IN%)="":JP%=1:RETURN
 1030 IF RIGHT$(AX$,1)=JP$ THEN JP%=1:LF=LF-1:AX$=LEFT$(AX$,LF):F$(IN%)=AX$
-1040 IF IN%=1 AND AX$=AS$ THEN RETURN
+1040 IF IN%=1 AND AX$=AS$ AND AM%=0 AND MF%=0 THEN RETURN
 1050 IF AM%=0 AND MF%=0 AND IN%>0 AND LEFT$(AX$,1)="~" THEN AX$=MID$(AX$,2):LF=LF-1
 1060 IF RIGHT$(I$,1)<>"*" THEN 1120
 1070 YD%=INSTR(I$,"5"):YE%=LI-YD%-1:YX%=INSTR(AX$,"."):YY%=LF-YX%:IF AX$="" THEN FL=1:HF$="":GOTO 1120

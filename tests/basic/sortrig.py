@@ -113,7 +113,9 @@ class TableRig(object):
         return self.data_file()[(r - 1) * fb:r * fb]
 
     def record_bytes(self, values):
-        """The data record of values (fields 2 to n), each padded to its width."""
+        """The data record of values (fields 2 to n, blank when not given),
+        each padded to its width."""
+        values = list(values) + [''] * (len(self.table.fields) - 1 - len(values))
         return b''.join(v.ljust(w)[:w].encode('cp437')
                         for v, w in zip(values, self.table.widths[1:]))
 
@@ -153,11 +155,13 @@ class TableRig(object):
         Keys are given as the user enters them (numbers for a numeric key)."""
         if ops is None:
             ops = [('A', k, v) for k, v in additions] + [('D', e) for e in deletions]
+        # LSET in 31010 pads each value to its field
         data, n = [], 62000
         for op in ops:
             if op[0] == 'A':
+                values = list(op[2]) + [''] * (len(self.table.fields) - 1 - len(op[2]))
                 items = [_basic_string(key_text(self.table, op[1]))] + [
-                    _basic_string(v.ljust(w)[:w]) for v, w in zip(op[2], self.table.widths[1:])]
+                    _basic_string(v[:w]) for v, w in zip(values, self.table.widths[1:])]
                 data.append('%d DATA "A",%s' % (n, ','.join(items)))
             else:
                 data.append('%d DATA "D",%d' % (n, op[1]))

@@ -33,7 +33,7 @@ std::vector<std::string> normal_sort_lines(const GenerationInput& in) {
             {"entry", num(kb + 5)},
             {"kb", num(kb)},
             {"load", kind.numeric ? "VAL(K0$)" : "K0$"}});
-  lib.emit(out, "nsort_resequence.bas", {{"bound", bound}});
+  lib.emit(out, "nsort_resequence.bas");
   lib.emit(out, "nsort_split.bas", {{"f", f}});
   lib.emit(out, "nsort_quick.bas", {{"f", f}});
   if (kind.numeric) {

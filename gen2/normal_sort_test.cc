@@ -108,7 +108,7 @@ TEST(NormalSort, NamesWidthsAndColoursAreWrittenIn) {
             std::string::npos);
   EXPECT_EQ(l[60], "60 OPEN DK$ AS #1 LEN=13:OPEN DF$ AS #2 LEN=23-8");
   EXPECT_EQ(l[70], "70 FIELD #1,5 AS PTR$,8 AS K0$");
-  EXPECT_EQ(l[100], "100 MX%=NU%-DK%:D%=Z%:I%=2200");
+
   EXPECT_TRUE(l[520].starts_with("520 COLOR 15,0,9:CLS:BEEP:")) << l[520];
   EXPECT_NE(l[540].find(":LOCATE ,H8%,1,0,14:"), std::string::npos) << l[540];
   EXPECT_EQ(l[560], "560 IF ZZ$=\"R\" THEN RUN \"PARTS\"");

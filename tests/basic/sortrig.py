@@ -225,7 +225,7 @@ def quicksort(p, key):
         f, l = stack.pop()
 
 
-def normal_sort_model(table, index, records, bound):
+def normal_sort_model(table, index, records):
     """What the Normal sort leaves.
 
     index: [Entry] as the key index holds them (entries 1 to NU%);
@@ -237,20 +237,23 @@ def normal_sort_model(table, index, records, bound):
     deleted = sum(p > MQ for p in pointers)
     records = dict(records)
     if deleted:
+        # each deleted entry's record within 1 to MX%, in index order, gets
+        # the highest live record above MX%
         owner = {p: i for i, p in enumerate(pointers) if p <= MQ}
         mx = nu - deleted
-        top = bound
-        for d in range(1, mx + 1):
-            if d in owner:
+        top = nu
+        for e in index:
+            k = e.pointer - MQ
+            if k < 1 or k > mx or k in owner:
                 continue
             while top > mx and top not in owner:
                 top -= 1
             if top <= mx:
                 break
             v = owner.pop(top)
-            records[d] = records[top]
-            pointers[v] = d
-            owner[d] = v
+            records[k] = records[top]
+            pointers[v] = k
+            owner[k] = v
             top -= 1
     run, loose = [], []
     for i, e in enumerate(index):

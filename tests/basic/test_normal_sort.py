@@ -54,7 +54,7 @@ class Checked(object):
         keys, data, pnt = rig.key_file(), rig.data_file(), rig.pointer_file()
         fb = t.data_width
         records = {r + 1: data[r * fb:(r + 1) * fb] for r in range(len(data) // fb)}
-        new, moved, mx = sortrig.normal_sort_model(t, index, records, t.max_rows + 200)
+        new, moved, mx = sortrig.normal_sort_model(t, index, records)
         screen = rig.sort()
         width = t.key_width + 5
         self.test.assertEqual(rig.key_file(), sortrig.index_bytes(t, new) + keys[mx * width:])
@@ -124,9 +124,9 @@ class SortCasesTest(unittest.TestCase):
         rig.change(ops=[('A', 'AB', ['X']), ('D', 2), ('D', 6), ('A', 'BB', ['Y']), ('D', 1)])
         new = check.sort()
         # A, B and the added AB are gone; of the records above 4, BB's (7)
-        # goes to the lowest free record (B's 2) and C's (5) to A's (4)
+        # goes to the first deleted entry's (A's 4) and C's (5) to B's (2)
         self.assertEqual([(e.key, e.pointer) for e in new],
-                         [('BB', 2), ('C', 4), ('D', 3), ('E', 1)])
+                         [('BB', 4), ('C', 2), ('D', 3), ('E', 1)])
         self.assertEqual(check.data_of(new[0]), rig.record_bytes(['Y']))
 
     def test_equal_keys_put_the_run_entry_first(self):

@@ -93,7 +93,7 @@ std::optional<int> right_justified_number(std::string_view text) {
 
 PointerRecord parse_pointer_record(std::string_view bytes) {
   auto item = [&](std::size_t at, std::size_t width) {
-    return right_justified_number(bytes.substr(at, width));
+    return right_justified_number(at < bytes.size() ? bytes.substr(at, width) : "");
   };
   PointerRecord p;
   p.max_rows = item(0, 4);

@@ -72,7 +72,7 @@ struct PointerRecord {
   bool exit_items = false;                              // RECL and KB are on file
   std::optional<int> row_length, key_width;             // RECL% KB%
 };
-/// `bytes` is the whole pointer file, at least kCountersLength long.
+/// `bytes` is the whole pointer file; what a short file lacks reads as blanks.
 PointerRecord parse_pointer_record(std::string_view bytes);
 
 /// Key entry `entry` (from 1) of a key index with keys of `key_width`; the

@@ -78,6 +78,10 @@ TEST(PointerRecord, CountersAndTheItemsWrittenAtExit) {
   EXPECT_EQ(short_file.added, std::nullopt);
   EXPECT_FALSE(short_file.exit_items);
   EXPECT_EQ(short_file.row_length, std::nullopt);
+
+  PointerRecord cut = parse_pointer_record("  5");  // a file cut short
+  EXPECT_EQ(cut.max_rows, 5);
+  EXPECT_EQ(cut.deleted, 0);
 }
 
 TEST(KeyEntry, PointerKeyAndDeletionMark) {

@@ -104,7 +104,7 @@ class Checker {
   // Each entry's pointer, its data record and the texts of numeric fields.
   void entries() {
     const int nu = *t_.counters().in_use;
-    std::vector<int> owner(kDeletedOffset, 0);
+    std::vector<int> owner(t_.data_records() + 1, 0);
     int marked = 0;
     for (const Entry& e : t_.entries()) {
       std::optional<int> r = e.key.record();

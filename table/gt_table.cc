@@ -47,10 +47,10 @@ std::string upper(std::string s) {
 
 }  // namespace
 
-int run_gt_table(const std::vector<std::string>& args, Drives& drives, std::string& out,
+int run_gt_table(const std::vector<std::string>& args, Drives& drives, const Sink& out,
                  std::string& err) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    out += kUsage;
+    out(kUsage);
     return kSound;
   }
   if (args.empty()) return usage_error(err, "no command");
@@ -78,17 +78,16 @@ int run_gt_table(const std::vector<std::string>& args, Drives& drives, std::stri
     TableView view(files);
     if (c.action == "check") {
       std::vector<Finding> findings = check_table(view);
-      for (const Finding& f : findings) out += finding_line(f) + "\n";
+      for (const Finding& f : findings) out(finding_line(f) + "\n");
       return findings.empty() ? kSound : kFindings;
     }
     if (!view.counters_readable()) {
       throw TableError(files.drive + pointer_file(files.name) +
                        ": the counters do not read as numbers (see gt-table check)");
     }
-    ExportResult result = export_csv(view, c.all);
-    out += result.csv;
-    for (const std::string& line : result.left_out) err += "gt-table: " + line + "\n";
-    return result.left_out.empty() ? kSound : kFindings;
+    std::vector<std::string> left_out = export_csv(view, c.all, out);
+    for (const std::string& line : left_out) err += "gt-table: " + line + "\n";
+    return left_out.empty() ? kSound : kFindings;
   } catch (const TableError& e) {
     err += std::string("gt-table: ") + e.what() + "\n";
     return kUnusable;

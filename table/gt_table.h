@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/drives.h"
+#include "table/table_export.h"
 
 namespace gt::table {
 
@@ -21,8 +22,9 @@ inline constexpr int kFindings = 1;
 inline constexpr int kUnusable = 2;
 
 /// Runs the tool with `args` (without the program name); the report or the
-/// CSV goes to `out`, messages to `err`, each line ended by "\n".
-int run_gt_table(const std::vector<std::string>& args, Drives& drives, std::string& out,
+/// CSV goes to `out` piece by piece, messages to `err`, each line ended by
+/// "\n".
+int run_gt_table(const std::vector<std::string>& args, Drives& drives, const Sink& out,
                  std::string& err);
 
 }  // namespace gt::table

@@ -31,7 +31,8 @@ class Folder {
     out.clear();
     err.clear();
     Drives drives(DriveMap::load(dir_.path()));
-    return run_gt_table(args, drives, out, err);
+    return run_gt_table(
+        args, drives, [&](std::string_view piece) { out += piece; }, err);
   }
   std::string out, err;
 

@@ -3,23 +3,22 @@
 // bytes as UTF-8, numbers as the text stored.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "table/table_view.h"
 
 namespace gt::table {
 
-struct ExportResult {
-  std::string csv;
-  /// One line for each row that could not be taken out (its data record is
-  /// not on file); the other rows are in `csv`.
-  std::vector<std::string> left_out;
-};
+/// Takes the output piece by piece.
+using Sink = std::function<void(std::string_view)>;
 
-/// Every live row in key order; with `all`, every entry in use in index
-/// order with a last column "Status": sorted, unsorted or deleted.  The view's
-/// counters must be readable.
-ExportResult export_csv(const TableView& table, bool all);
+/// Writes every live row in key order to `out`; with `all`, every entry in
+/// use in index order with a last column "Status": sorted, unsorted or
+/// deleted.  The view's counters must be readable.  Returns one line for each
+/// row that could not be taken out (its data record is not on file).
+std::vector<std::string> export_csv(const TableView& table, bool all, const Sink& out);
 
 }  // namespace gt::table

@@ -17,8 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   files.drive = "B:";
   const std::string params = in.ConsumeRandomLengthString(4096);
   files.pointers = in.ConsumeRandomLengthString(64);
-  files.index = in.ConsumeRandomLengthString(1 << 16);
-  files.data = in.ConsumeRemainingBytesAsString();
+  const std::string index = in.ConsumeRandomLengthString(1 << 16);
+  const std::string data = in.ConsumeRemainingBytesAsString();
+  files.index = index;
+  files.data = data;
   try {
     files.params = gt::parse_table_params(params);
   } catch (const gt::BasicError&) {
@@ -27,8 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   gt::table::TableView view(files);
   gt::table::check_table(view);
   if (view.counters_readable()) {
-    gt::table::export_csv(view, false);
-    gt::table::export_csv(view, true);
+    std::size_t bytes = 0;
+    auto count = [&](std::string_view piece) { bytes += piece.size(); };
+    gt::table::export_csv(view, false, count);
+    gt::table::export_csv(view, true, count);
   }
   return 0;
 }

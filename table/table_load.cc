@@ -83,10 +83,12 @@ TableFiles load_table(Drives& drives, const std::string& name) {
   if (t.pointers.empty()) throw TableError(pointers + ": empty, the table was never created");
   const std::string index = t.drive + key_index_file(name);
   const std::size_t entry = t.params.key_width() + kPointerWidth;
-  t.index = reading(index, [&] { return drives.read(index, kMostRecords * entry); });
+  t.mapped.push_back(reading(index, [&] { return drives.map(index, kMostRecords * entry); }));
+  t.index = t.mapped.back().bytes();
   const std::string data = t.drive + data_file(name);
   const std::size_t record = t.params.data_width();
-  t.data = reading(data, [&] { return drives.read(data, kMostRecords * record); });
+  t.mapped.push_back(reading(data, [&] { return drives.map(data, kMostRecords * record); }));
+  t.data = t.mapped.back().bytes();
   return t;
 }
 

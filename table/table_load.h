@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/table_files.h"
 #include "platform/drives.h"
@@ -25,7 +27,10 @@ struct TableFiles {
   std::string name;   // the table program name, upper case
   std::string drive;  // the working drive, "B:"
   TableParams params;
-  std::string pointers, index, data;  // N.PNT, N.KEY, N.DAT
+  std::string pointers;          // N.PNT
+  std::string_view index, data;  // N.KEY, N.DAT
+  /// The mappings `index` and `data` view, when the files were mapped.
+  std::vector<MappedFile> mapped;
 };
 
 /// Reads the files of table `name` (a valid program name, upper case).

@@ -90,17 +90,18 @@ TEST(GtTable, FilesThatCannotBeUsedGiveOneLineAndStatus2) {
   }
 }
 
-// One row of STOCK: key 42, NAME and PRICE.
-constexpr std::string_view kIndex = "    142    ";
-constexpr std::string_view kCounters = "  50   1   0   0";
+// One row of STOCK, key 42 and the data record `record`, in folder `dir`.
+void put_row(Folder& folder, const std::string& dir, std::string_view record) {
+  folder.put(dir + "STOCK.PNT", "  50   1   0   0");
+  folder.put(dir + "STOCK.KEY", "    142    ");
+  folder.put(dir + "STOCK.DAT", record);
+}
 
 TEST(GtTable, TheTableIsReadOnTheWorkingDriveThroughTheDriveMap) {
   Folder folder;
   folder.put("DRIVES.CFG", "C: data\n");
   folder.put("STOCK.CFG", "C:");
-  folder.put("data/STOCK.PNT", kCounters);
-  folder.put("data/STOCK.KEY", kIndex);
-  folder.put("data/STOCK.DAT", "BOLT  12.50");
+  put_row(folder, "data/", "BOLT  12.50");
   EXPECT_EQ(folder.run({"export", "STOCK"}), kSound) << folder.err;
   EXPECT_EQ(folder.out, "PART,NAME,PRICE\r\n42,BOLT,12.50\r\n");
 }
@@ -113,18 +114,14 @@ TEST(GtTable, WithoutAConfigurationTheProgramsDevelopmentDriveIsTaken) {
              "CLOSE #1:KILL CF$:WD$=\"D:\" ELSE FIELD #1,2 AS CFG$:GET #1,1:WD$=CFG$:CLOSE "
              "#1:IF ASC(WD$)<65 THEN WD$=\"D:\"\r\n");
   folder.put("STOCK.CFG", std::string(2, '\0'));
-  folder.put("dev/STOCK.PNT", kCounters);
-  folder.put("dev/STOCK.KEY", kIndex);
-  folder.put("dev/STOCK.DAT", "BOLT  12.50");
+  put_row(folder, "dev/", "BOLT  12.50");
   EXPECT_EQ(folder.run({"check", "STOCK"}), kSound) << folder.out << folder.err;
 }
 
 TEST(GtTable, CsvValuesAreQuotedAndCodePage437BecomesUtf8) {
   Folder folder;
   folder.put("STOCK.CFG", "B:");
-  folder.put("STOCK.PNT", kCounters);
-  folder.put("STOCK.KEY", kIndex);
-  folder.put("STOCK.DAT", "A,\"\x82\" 1.00 ");
+  put_row(folder, "", "A,\"\x82\" 1.00 ");
   EXPECT_EQ(folder.run({"export", "STOCK"}), kSound) << folder.err;
   EXPECT_EQ(folder.out, "PART,NAME,PRICE\r\n42,\"A,\"\"\xC3\xA9\"\"\",1.00\r\n");
 }

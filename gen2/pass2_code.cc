@@ -1,7 +1,57 @@
 #include "gen2/pass2_code.h"
 
+#include "gen2/field_blocks.h"
+#include "gen2/fixed_routines.h"
+#include "gen2/relational_search.h"
+#include "gen2/screen_walk.h"
+#include "gen2/table_params.h"
+
 namespace gt::gen2 {
 
-Pass2Code pass2_code(const GenerationInput&) { return {}; }
+namespace {
+
+void append(std::vector<std::string>& out, const std::vector<std::string>& lines) {
+  out.insert(out.end(), lines.begin(), lines.end());
+}
+
+// A section that shows the number after `counter` and pauses.
+Section marker(const char* title, int counter, bool pause = true) {
+  return Section{title, {counter + 10}, pause, {}};
+}
+
+}  // namespace
+
+Pass2Code pass2_code(const GenerationInput& input) {
+  const TableVars& t = input.table;
+  const std::vector<ScreenElement> elements = walk_screen(t);
+  ScreenBlock screen = screen_block(t, elements);
+
+  Pass2Code code;
+  std::vector<Section>& s = code.sections;
+  s.push_back({"Defining Data-Field(s).          ", screen.shown, false, screen.lines});
+  s.push_back({"File Record Addition.            ", screen.addition_shown, false, screen.addition});
+  s.push_back(marker("Keyboard Input/Verification.     ", 990));
+  s.push_back(marker("Table Data Print/Dump Routines.  ", 29990));
+  s.push_back(marker("File Read/Write Input/Output.    ", 30290));
+  Section formatting = marker("Field Formatting.                ", 1320);
+  append(formatting.lines, field_formatting_lines());
+  append(formatting.lines, field_tables_lines(t, elements));
+  append(formatting.lines, copy_lines());
+  s.push_back(formatting);
+  s.push_back(marker("Random Record Dynamic Deletion.  ", 31590));
+  Section searches = marker("Binary/Sequential Searches.      ", 90);
+  searches.lines = field_width_line();
+  s.push_back(searches);
+  if (t.relational) {
+    Section relational = marker("Relational Searches.             ", 24990, false);
+    relational.lines = relational_search_lines(input);
+    s.push_back(relational);
+  }
+  Section final_code = marker("Final Code - Continue/Exit -     ", 32590, false);
+  final_code.lines = final_menu_lines();
+  s.push_back(final_code);
+  code.table_params = table_params(elements);
+  return code;
+}
 
 }  // namespace gt::gen2

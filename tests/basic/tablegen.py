@@ -169,6 +169,8 @@ def generate(table, stop_after='pass1'):
             data = read(name)
             if data is None:
                 return None
+            if not data:
+                return []
             text = data.decode('cp437')
             assert text.endswith('\r\n'), name
             return text[:-2].split('\r\n')

@@ -101,10 +101,12 @@ class ProgramRig(object):
 
     # start-up
 
-    def start(self):
-        """Runs N.BAS through its title and the drive question (default B:)."""
+    def start(self, started=False):
+        """Runs N.BAS through its title and the drive question (default B:);
+        `started` when the program was started already (R at an end screen)."""
         b = self.basic
-        b.run('A:%s.BAS' % self.name)
+        if not started:
+            b.run('A:%s.BAS' % self.name)
         b.wait_for_text("Press 'Return' -")
         b.send_keys('{Return}')
         b.wait_for_text('Enter Drive')
@@ -125,9 +127,9 @@ class ProgramRig(object):
         b.send_keys('{Return}')
         return self.menu()
 
-    def open(self):
+    def open(self, started=False):
         """Starts on an existing table and runs to the menu."""
-        self.start()
+        self.start(started)
         return self.menu()
 
     # menu and modes

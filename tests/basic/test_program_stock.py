@@ -344,7 +344,7 @@ class QuitTest(unittest.TestCase):
         self.assertEqual([keys[i + 5:i + 11] for i in range(0, len(keys), 11)],
                          [b'42    ', b'1250  ', b'3000  '])
         b.send_keys('r')
-        rig.open()
+        rig.open(started=True)
         rig.search('*', '', '', mode=('p', 'Print/Scan'))
         rig.quit_unchanged()
         self.assertEqual(b.printer_output(), printed('42', 'BOLT', '5.00')

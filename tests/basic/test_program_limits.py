@@ -83,6 +83,19 @@ class LimitTest(unittest.TestCase):
         rig.quit_unchanged()
 
 
+    def test_the_sort_chosen_at_the_offer_runs_though_nothing_changed_in_this_run(self):
+        files = deleted_table(200, 2)
+        rig = ProgramRig(self, files=files)
+        b = rig.open()
+        self.find_and_delete(rig, '202')
+        b.wait_for_text(SORT_OR_CONTINUE, row=21)
+        b.send_keys('s')
+        b.wait_for_text("Press 'P' to Proceed -", row=11)
+        b.wait_for_input()
+        self.assertEqual(rig.read('.KEY'), files['STOCK.KEY'])
+        self.assertEqual(rig.read('.PNT'), exit_pointers(STOCK, 500, 202, 0, 200))
+
+
 class Alive(object):
 
     def alive(self, rig, what):

@@ -56,15 +56,7 @@ class DemoLister {
 
   void final_screen() {
     Screen& screen = p_.screen();
-    screen.color(14);
-    screen.cls();
-    stage_.beep();
-    screen.print(":Program Generation Complete.");
-    screen.newline();
-    screen.color(11);
-    screen.newline();
-    screen.print(":Returning to System Level.");
-    screen.newline();
+    pages_.finished();
     screen.color(15, 1);
     for (int i = 0; i < 3; ++i) screen.newline();
     screen.locate(0, 20);

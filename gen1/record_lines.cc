@@ -17,7 +17,10 @@ std::string cover_fields(int bytes, const std::string& prefix, int first) {
   std::string text;
   int j = first;
   for (; bytes >= kChunk; bytes -= kChunk) text += ",255 AS " + prefix + std::to_string(j++) + "$";
-  if (bytes > 0) text += "," + std::to_string(bytes) + " AS " + prefix + std::to_string(j) + "$";
+  if (bytes > 0) {
+    text += ',';
+    text += std::to_string(bytes) + " AS " + prefix + std::to_string(j) + "$";
+  }
   return text;
 }
 

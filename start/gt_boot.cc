@@ -30,8 +30,15 @@ std::string blocks(std::string s) {
 }
 
 void box(Screen& screen, int top, int left, int inner_width, int bottom) {
+  // A top or bottom edge: its corners and the double line between them.
+  auto edge = [inner_width](char first, char last) {
+    std::string line(inner_width + 2, '\xCD');
+    line.front() = first;
+    line.back() = last;
+    return line;
+  };
   screen.locate(top, left);
-  screen.print("\xC9" + std::string(inner_width, '\xCD') + "\xBB");
+  screen.print(edge('\xC9', '\xBB'));
   for (int r = top + 1; r < bottom; ++r) {
     screen.locate(r, left);
     screen.print("\xBA");
@@ -39,7 +46,7 @@ void box(Screen& screen, int top, int left, int inner_width, int bottom) {
     screen.print("\xBA");
   }
   screen.locate(bottom, left);
-  screen.print("\xC8" + std::string(inner_width, '\xCD') + "\xBC");
+  screen.print(edge('\xC8', '\xBC'));
 }
 
 }  // namespace

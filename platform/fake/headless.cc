@@ -58,7 +58,8 @@ std::string ScriptedConsole::dump() const {
   for (int r = 1; r <= kRows; ++r) {
     std::string line = screen().row_text(r);
     while (!line.empty() && line.back() == ' ') line.pop_back();
-    out += (r < 10 ? " " : "") + std::to_string(r) + "|" + line + "\n";
+    if (r < 10) out += ' ';
+    out += std::to_string(r) + "|" + line + "\n";
   }
   return out;
 }

@@ -60,7 +60,9 @@ int probe(gt::Platform& p) {
   std::string history;
   for (int n = 1;; ++n) {
     std::string k = p.console.wait_key();
-    show_at(s, 5, "key " + std::to_string(n) + ": " + code_of(k));
+    std::string shown = "key ";
+    shown += std::to_string(n) + ": " + code_of(k);
+    show_at(s, 5, shown);
     history += " " + code_of(k);
     if (history.size() > 70) history.erase(0, history.size() - 70);
     show_at(s, 9, "history:" + history);

@@ -69,17 +69,6 @@ void RecordingLauncher::start(const std::string& dos_name) {
   throw ProgramStarted{dos_name};
 }
 
-TempDir::TempDir() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "gt-test-XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot create a temporary directory");
-  path_ = tmpl;
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
 HeadlessPlatform::HeadlessPlatform() : HeadlessPlatform(DriveMap{}) {}
 
 HeadlessPlatform::HeadlessPlatform(DriveMap map)

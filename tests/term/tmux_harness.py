@@ -295,6 +295,24 @@ class SuiteTest(unittest.TestCase):
             self.term.send(*keys)
         return self.term.wait_for(then, timeout=timeout)
 
+    def basic_answer(self, keys, then, timeout=5):
+        """answer() for a generated program in PC-BASIC: its text interface
+        may drop a key that arrives while the program is busy, so each goes
+        a moment after the screen has settled."""
+        time.sleep(0.5)
+        return self.answer(keys, then, timeout=timeout)
+
+    def basic_entry(self, row, value):
+        """Types a value into a generated program's line input on `row` and
+        ends it with Return.  PC-BASIC's text interface reads what arrives
+        together as one key, so the keys go one by one."""
+        time.sleep(0.3)
+        for n in range(1, len(value) + 1):
+            self.term.type(value[n - 1])
+            self.term.wait_until(lambda s: value[:n] in s.split("\n")[row - 1], value[:n])
+        time.sleep(0.3)
+        self.term.send("Enter")
+
 
 def run_suite_tests():
     """The main of a test script: --bin-dir DIR, then unittest's own arguments."""

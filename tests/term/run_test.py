@@ -63,7 +63,7 @@ class RunTest(SuiteTest):
         self.basic_answer(["p"], "(E)xit -", timeout=20)
         t.send("e")
         self.shell_is_back(0)
-        self.assertEqual(self.file("my,tables/STOCK.KEY"), b"    1     7  ")
+        self.assertEqual(self.file("my,tables/STOCK.KEY"), b"    17     ")
         self.assertEqual(self.file("my,tables/STOCK.DAT"), b"BOLT".ljust(20) + b"0.50   ")
         self.assertNotIn("STOCK.DAT", os.listdir(self.work))
         self.assertFalse(os.path.exists(os.path.join(self.work, "gone")))

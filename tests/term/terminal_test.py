@@ -82,8 +82,14 @@ class TerminalTest(unittest.TestCase):
         t.send("Escape")
         t.wait_for("key 1: 27\n")
         self.assertLess(time.monotonic() - began, 1.0)
-        t.send("Escape", "z")  # in one go, as a fast typist or a paste gives them
-        t.wait_for("history: 27 27 122\n")
+        # Esc and a letter in one go is how the terminal sends Alt with it:
+        # the PC's extended key, Alt-Z; Esc and a digit stay two keys.
+        t.send("Escape", "z")
+        t.wait_for("history: 27 0,44\n")
+        t.send("M-a")
+        t.wait_for("history: 27 0,44 0,30\n")
+        t.send("Escape", "1")
+        t.wait_for("history: 27 0,44 0,30 27 49\n")
 
     def test_keys_typed_before_the_start_are_kept(self):
         self.term = Terminal()

@@ -15,6 +15,12 @@ constexpr std::string_view kTooSmall = "Please make the terminal at least 80 col
 
 bool is_blank(std::uint8_t ch) { return ch == 0 || ch == ' ' || ch == 255; }
 
+// The character a cell shows: on a monochrome display a foreground of
+// colour 0 (or 8) on background 0 is not displayed at all.
+std::uint8_t shown_char(const Cell& cell, ColorMode mode) {
+  return mode == ColorMode::kMono && (cell.attr & 0x77) == 0 ? ' ' : cell.ch;
+}
+
 // A blank shows only its background (and underline or reverse video).
 bool blank_alike(const Pen& a, const Pen& b) {
   return a.bg == b.bg && a.reverse == b.reverse && a.underline == b.underline;
@@ -23,8 +29,9 @@ bool blank_alike(const Pen& a, const Pen& b) {
 bool same_look(const Cell& a, const Cell& b, ColorMode mode) {
   if (a == b) return true;
   Pen pa = pen_for(a.attr, mode), pb = pen_for(b.attr, mode);
-  if (is_blank(a.ch) && is_blank(b.ch)) return blank_alike(pa, pb);
-  return cp437_glyph(a.ch) == cp437_glyph(b.ch) && pa == pb;
+  std::uint8_t ca = shown_char(a, mode), cb = shown_char(b, mode);
+  if (is_blank(ca) && is_blank(cb)) return blank_alike(pa, pb);
+  return cp437_glyph(ca) == cp437_glyph(cb) && pa == pb;
 }
 
 std::string csi(int n, char final) {
@@ -99,10 +106,11 @@ class Frame {
     const Cell& want = model_.cells[r][c];
     move_to(r, c);
     Pen pen = pen_for(want.attr, mode_);
+    std::uint8_t ch = shown_char(want, mode_);
     bool pen_ok = shown_.pen_known &&
-                  (shown_.pen == pen || (is_blank(want.ch) && blank_alike(shown_.pen, pen)));
+                  (shown_.pen == pen || (is_blank(ch) && blank_alike(shown_.pen, pen)));
     if (!pen_ok) set_pen(pen);
-    append_cp437(out_, want.ch);
+    append_cp437(out_, ch);
     shown_.cells[r][c] = want;
     advance();
   }
@@ -132,8 +140,9 @@ class Frame {
     for (int c = from; c < to; ++c) {
       const Cell& cell = model_.cells[r][c];
       Pen pen = pen_for(cell.attr, mode_);
-      if (!(pen == shown_.pen || (is_blank(cell.ch) && blank_alike(pen, shown_.pen)))) return "";
-      append_cp437(s, cell.ch);
+      std::uint8_t ch = shown_char(cell, mode_);
+      if (!(pen == shown_.pen || (is_blank(ch) && blank_alike(pen, shown_.pen)))) return "";
+      append_cp437(s, ch);
       if (s.size() >= limit) return "";
     }
     return s;

@@ -414,6 +414,19 @@ TEST(Renderer, PensOfTheColourModes) {
   }
 }
 
+TEST(Renderer, ColourZeroOnZeroIsInvisibleInMonochrome) {
+  for (std::uint8_t attr : {make_attr(0, 0), make_attr(8, 0)}) {
+    ScreenState model;
+    model.cells[0][0] = {0xDB, attr};  // the title bar's blocks
+    model.cells[0][1] = {0xDB, 0x07};
+    ShownState shown;
+    VirtualTerminal vt{WindowSize{}};
+    vt.feed(render(model, shown, {ColorMode::kMono, true}, {}));
+    EXPECT_EQ(vt.at(0, 0).ch, U' ') << int(attr);
+    EXPECT_EQ(vt.at(0, 1).ch, U'\u2588');
+  }
+}
+
 TEST(Renderer, SgrChangesOnlyWhatDiffers) {
   ScreenState model;
   ShownState shown;

@@ -23,7 +23,7 @@ namespace {
 using gt::Screen;
 using gt::term::ShownState;
 
-const gt::term::TerminalCaps kCaps{gt::term::ColorMode::kSixteen, true};
+const gt::term::TerminalCaps kCaps{gt::term::ColorMode::kSixteen, gt::term::CursorStyle::kDecscusr};
 const gt::term::WindowSize kWindow{};
 
 // A data-entry form as the programs draw it: a frame, a title, labelled

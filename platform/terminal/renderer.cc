@@ -107,8 +107,8 @@ class Frame {
     move_to(r, c);
     Pen pen = pen_for(want.attr, mode_);
     std::uint8_t ch = shown_char(want, mode_);
-    bool pen_ok = shown_.pen_known &&
-                  (shown_.pen == pen || (is_blank(ch) && blank_alike(shown_.pen, pen)));
+    bool pen_ok =
+        shown_.pen_known && (shown_.pen == pen || (is_blank(ch) && blank_alike(shown_.pen, pen)));
     if (!pen_ok) set_pen(pen);
     append_cp437(out_, ch);
     shown_.cells[r][c] = want;
@@ -161,6 +161,20 @@ class Frame {
   std::string out_;
 };
 
+// The bytes that set cursor shape `shape` (2 block, 4 underline, 0 the
+// terminal's default).
+std::string cursor_shape_sequence(CursorStyle style, int shape) {
+  switch (style) {
+    case CursorStyle::kNone:
+      return "";
+    case CursorStyle::kDecscusr:
+      return "\x1b[" + std::to_string(shape) + " q";
+    case CursorStyle::kLinux:
+      return shape == 2 ? "\x1b[?6c" : shape == 4 ? "\x1b[?2c" : "\x1b[?0c";
+  }
+  return "";
+}
+
 }  // namespace
 
 Pen pen_for(std::uint8_t attr, ColorMode mode) {
@@ -202,9 +216,9 @@ std::string render(const ScreenState& model, ShownState& shown, const TerminalCa
   }
   if (model.cursor_visible) {
     f.move_to(model.row - 1, model.col - 1);
-    int shape = !caps.cursor_shapes ? 0 : model.cursor_start >= 4 ? 4 : 2;
+    int shape = caps.cursor == CursorStyle::kNone ? 0 : model.cursor_start >= 4 ? 4 : 2;
     if (shape != shown.cursor_shape) {
-      f.out() += "\x1b[" + std::to_string(shape) + " q";
+      f.out() += cursor_shape_sequence(caps.cursor, shape);
       shown.cursor_shape = shape;
     }
     if (shown.cursor_visible != 1) {
@@ -259,7 +273,7 @@ std::string final_text(const ScreenState& model) {
 }
 
 std::string leave_sequence(const TerminalCaps& caps) {
-  return std::string("\x1b[0m") + (caps.cursor_shapes ? "\x1b[0 q" : "") + "\x1b[?25h\x1b[?1049l";
+  return "\x1b[0m" + cursor_shape_sequence(caps.cursor, 0) + "\x1b[?25h\x1b[?1049l";
 }
 
 }  // namespace gt::term

@@ -19,10 +19,17 @@ namespace gt::term {
 
 enum class ColorMode : std::uint8_t { kMono, kEight, kSixteen };
 
+/// How the terminal is told the cursor's shape.
+enum class CursorStyle : std::uint8_t {
+  kNone,      // it cannot be: the terminal's own shape stays
+  kDecscusr,  // ESC [ n SP q (2 block, 4 underline, 0 the default)
+  kLinux,     // the Linux console's ESC [ ? n c (6 block, 2 underline, 0 default)
+};
+
 /// What the terminal can do.
 struct TerminalCaps {
   ColorMode color = ColorMode::kSixteen;
-  bool cursor_shapes = true;  // DECSCUSR (ESC [ n SP q) is understood
+  CursorStyle cursor = CursorStyle::kDecscusr;
 };
 
 struct WindowSize {
@@ -59,7 +66,7 @@ struct ShownState {
   bool pen_known = false;
   Pen pen;
   int cursor_visible = -1;  // -1 unknown, 0 hidden, 1 shown
-  int cursor_shape = 0;     // DECSCUSR value sent: 0 none (the terminal's own), 2, 4
+  int cursor_shape = 0;     // shape sent: 0 none (the terminal's own), 2 block, 4 underline
 };
 
 /// The bytes that make a terminal of `size` (at least 80x25) that shows

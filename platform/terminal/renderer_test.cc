@@ -323,9 +323,21 @@ TEST(Renderer, NoCursorShapesForATerminalWithoutThem) {
   ScreenState model;
   model.cursor_visible = true;
   ShownState shown;
-  std::string bytes = render(model, shown, {ColorMode::kSixteen, false}, {});
+  std::string bytes = render(model, shown, {ColorMode::kSixteen, CursorStyle::kNone}, {});
   EXPECT_EQ(bytes.find(" q"), std::string::npos);
   EXPECT_NE(bytes.find("\x1b[?25h"), std::string::npos);
+}
+
+TEST(Renderer, TheLinuxConsoleGetsItsOwnCursorShapes) {
+  ScreenState model;
+  model.cursor_visible = true;
+  ShownState shown;
+  TerminalCaps caps{ColorMode::kEight, CursorStyle::kLinux};
+  std::string bytes = render(model, shown, caps, {});
+  EXPECT_NE(bytes.find("\x1b[?6c"), std::string::npos) << "the block";
+  model.cursor_start = 4;  // insert mode
+  EXPECT_EQ(render(model, shown, caps, {}), "\x1b[?2c");
+  EXPECT_EQ(leave_sequence(caps), "\x1b[0m\x1b[?0c\x1b[?25h\x1b[?1049l");
 }
 
 TEST_F(RendererTest, ANewWindowSizeRepaintsEverything) {
@@ -358,7 +370,7 @@ TEST(Renderer, RandomFramesAlwaysLeaveTheTerminalShowingTheModel) {
     std::mt19937 rng(1985);
     const std::uint8_t chars[] = {' ', 0, 'a', 'B', 0xB3, 0xC4, 0xDB, 255, 1, 127};
     const std::uint8_t attrs[] = {0x07, 0x0F, 0x1E, 0x70, 0x8C, 0x01, 0x47};
-    TerminalCaps caps{mode, true};
+    TerminalCaps caps{mode, CursorStyle::kDecscusr};
     WindowSize size;
     VirtualTerminal vt(size);
     ScreenState model;
@@ -421,7 +433,7 @@ TEST(Renderer, ColourZeroOnZeroIsInvisibleInMonochrome) {
     model.cells[0][1] = {0xDB, 0x07};
     ShownState shown;
     VirtualTerminal vt{WindowSize{}};
-    vt.feed(render(model, shown, {ColorMode::kMono, true}, {}));
+    vt.feed(render(model, shown, {ColorMode::kMono, CursorStyle::kDecscusr}, {}));
     EXPECT_EQ(vt.at(0, 0).ch, U' ') << int(attr);
     EXPECT_EQ(vt.at(0, 1).ch, U'\u2588');
   }
@@ -430,7 +442,7 @@ TEST(Renderer, ColourZeroOnZeroIsInvisibleInMonochrome) {
 TEST(Renderer, SgrChangesOnlyWhatDiffers) {
   ScreenState model;
   ShownState shown;
-  TerminalCaps caps{ColorMode::kEight, false};
+  TerminalCaps caps{ColorMode::kEight, CursorStyle::kNone};
   render(model, shown, caps, {});
   model.cells[0][0] = {'a', make_attr(15, 0)};
   EXPECT_EQ(render(model, shown, caps, {}), "\x1b[H\x1b[1ma") << "bold on, colours kept";
@@ -466,8 +478,10 @@ TEST(Renderer, FinalTextKeepsTheRowsUpToTheLastWrittenOne) {
 }
 
 TEST(Renderer, LeavingResetsTheShapeOnlyWhereItWasSet) {
-  EXPECT_EQ(leave_sequence({ColorMode::kSixteen, true}), "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l");
-  EXPECT_EQ(leave_sequence({ColorMode::kSixteen, false}), "\x1b[0m\x1b[?25h\x1b[?1049l");
+  EXPECT_EQ(leave_sequence({ColorMode::kSixteen, CursorStyle::kDecscusr}),
+            "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l");
+  EXPECT_EQ(leave_sequence({ColorMode::kSixteen, CursorStyle::kNone}),
+            "\x1b[0m\x1b[?25h\x1b[?1049l");
 }
 
 }  // namespace

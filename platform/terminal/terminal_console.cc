@@ -107,7 +107,8 @@ Detected detect() {
   d.caps.color = (no_color && *no_color) || colors < 8 ? ColorMode::kMono
                  : colors >= 16                        ? ColorMode::kSixteen
                                                        : ColorMode::kEight;
-  d.caps.cursor_shapes = term.rfind("linux", 0) != 0;  // the linux console has no DECSCUSR
+  // The Linux console has no DECSCUSR but a cursor-shape sequence of its own.
+  d.caps.cursor = term.rfind("linux", 0) == 0 ? CursorStyle::kLinux : CursorStyle::kDecscusr;
   return d;
 }
 

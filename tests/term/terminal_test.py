@@ -137,21 +137,26 @@ class TerminalTest(unittest.TestCase):
                 t.wait_until(lambda s: "exit=" not in s, "a cleared screen")
 
     def test_cursor_shapes(self):
-        t = Terminal()
-        self.term = t
-        t.start_log()
-        self.start()
-        self.assertFalse(t.cursor_visible())
-        t.send("c")
-        t.wait_until(lambda s: t.cursor_visible(), "a visible cursor")
-        t.send("i")
-        t.wait_for("key 2: 105\n")
-        t.send("h")
-        t.wait_until(lambda s: not t.cursor_visible(), "a hidden cursor")
-        log = t.log()
-        block, insert = log.find(b"\x1b[2 q"), log.find(b"\x1b[4 q")
-        self.assertGreaterEqual(block, 0)
-        self.assertGreater(insert, block)
+        # DECSCUSR, and the Linux console's own sequence
+        for env, block_shape, insert_shape in (("", b"\x1b[2 q", b"\x1b[4 q"),
+                                               ("TERM=linux", b"\x1b[?6c", b"\x1b[?2c")):
+            with self.subTest(env=env):
+                t = Terminal()
+                self.term = t
+                t.start_log()
+                self.start(env=env)
+                self.assertFalse(t.cursor_visible())
+                t.send("c")
+                t.wait_until(lambda s: t.cursor_visible(), "a visible cursor")
+                t.send("i")
+                t.wait_for("key 2: 105\n")
+                t.send("h")
+                t.wait_until(lambda s: not t.cursor_visible(), "a hidden cursor")
+                log = t.log()
+                block, insert = log.find(block_shape), log.find(insert_shape)
+                self.assertGreaterEqual(block, 0)
+                self.assertGreater(insert, block)
+                t.close()
 
     def test_hand_over_shows_no_visible_change(self):
         t = Terminal()

@@ -229,6 +229,27 @@ class TerminalTest(unittest.TestCase):
                 t.run("clear")
                 t.wait_until(lambda s: "exit=" not in s, "a cleared screen")
 
+    def test_a_stop_from_outside_gives_the_terminal_back_until_fg(self):
+        t = self.start()
+        t.send("x")
+        t.wait_for("key 1: 120\n")
+        os.kill(t.program_pid(), signal.SIGTSTP)
+        t.wait_until(lambda s: not t.alternate_on() and "Stopped" in s, "the stopped job")
+        t.run("stty -g > stopped")
+        t.wait_until(lambda s: os.path.exists(os.path.join(t.dir, "stopped")), "stty")
+        self.assertEqual(self.stty("before"), self.stty("stopped"))
+        t.run("clear; fg")
+        t.wait_for("key 1: 120\n")  # repainted
+        self.assertTrue(t.alternate_on())
+        t.send("y")  # raw again: a key arrives without Return
+        t.wait_for("history: 120 121\n")
+        t.send("q")
+        # bash dropped the rest of the stopped command line: ask it anew
+        t.wait_until(lambda s: not t.alternate_on(), "the normal screen")
+        t.run("echo exit=$?; stty -g > after")
+        self.assertEqual(t.wait_exit(), 0)
+        self.assert_restored()
+
     def test_an_escaping_basic_error_ends_with_status_1(self):
         t = self.start()
         t.send("e")

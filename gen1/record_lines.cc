@@ -35,7 +35,8 @@ std::vector<std::string> read_record_lines(const std::vector<int>& widths) {
       line += 10;
       text = std::to_string(line) + " FIELD #3" + cover_fields(mapped, "D", 0);
     }
-    text += "," + std::to_string(widths[f - 1]) + " AS H$(" + std::to_string(f) + ")";
+    text += ',';
+    text += std::to_string(widths[f - 1]) + " AS H$(" + std::to_string(f) + ")";
     mapped += widths[f - 1];
     ended_by_get = f % 12 == 0;
     if (ended_by_get) {

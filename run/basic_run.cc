@@ -35,7 +35,8 @@ BasicRun plan_basic_run(const DriveMap& map, std::string_view name, const std::s
   BasicRun run;
   std::string file = program_name(name);
   if (file.empty()) {
-    run.problem = "\"" + std::string(name) + "\" is not a program name";
+    run.problem = '"';
+    run.problem += std::string(name) + "\" is not a program name";
     return run;
   }
   Drives drives(map);

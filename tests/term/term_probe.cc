@@ -63,9 +63,10 @@ int probe(gt::Platform& p) {
     std::string shown = "key ";
     shown += std::to_string(n) + ": " + code_of(k);
     show_at(s, 5, shown);
-    history += " " + code_of(k);
+    history += ' ';
+    history += code_of(k);
     if (history.size() > 70) history.erase(0, history.size() - 70);
-    show_at(s, 9, "history:" + history);
+    show_at(s, 9, std::string("history:").append(history));
     if (k == "n" && *PROBE_NEXT) {
       show_at(s, 22, "launching");
       p.launcher.start(PROBE_NEXT);

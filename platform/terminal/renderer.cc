@@ -1,6 +1,7 @@
 // The frame renderer: cell diffing, cursor moves and SGR changes.
 #include "platform/terminal/renderer.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -175,6 +176,35 @@ std::string cursor_shape_sequence(CursorStyle style, int shape) {
   return "";
 }
 
+// PRINT scrolls rows 1-24 (0-based 0..23) as a block.
+constexpr int kScrollRows = kRows - 1;
+
+bool same_row(const Cell* a, const Cell* b, ColorMode mode) {
+  for (int c = 0; c < kCols; ++c) {
+    if (!same_look(a[c], b[c], mode)) return false;
+  }
+  return true;
+}
+
+// The number of rows the model's rows 1-24 have moved up against what the
+// terminal shows, when letting the terminal scroll them saves rows; 0
+// otherwise.
+int scrolled_by(const ScreenState& model, const ShownState& shown, ColorMode mode) {
+  int in_place = 0;
+  for (int r = 0; r < kScrollRows; ++r) in_place += same_row(shown.cells[r], model.cells[r], mode);
+  int best = 0, best_rows = in_place;
+  for (int k = 1; k < kScrollRows; ++k) {
+    int rows = 0;
+    for (int r = 0; r + k < kScrollRows; ++r)
+      rows += same_row(shown.cells[r + k], model.cells[r], mode);
+    if (rows > best_rows) {
+      best = k;
+      best_rows = rows;
+    }
+  }
+  return best_rows >= in_place + 2 ? best : 0;
+}
+
 }  // namespace
 
 Pen pen_for(std::uint8_t attr, ColorMode mode) {
@@ -209,9 +239,30 @@ std::string render(const ScreenState& model, ShownState& shown, const TerminalCa
     shown.cursor_visible = 0;
   }
   if (repaint) f.clear();
+  bool redraw[kRows] = {};
+  if (int k = repaint ? 0 : scrolled_by(model, shown, caps.color)) {
+    // The terminal scrolls rows 1-24 by k line feeds at the bottom of that
+    // region.  The rows that come in are blank in the pen's background, which
+    // is set to the one at the end of the first of them, so mostly only
+    // their text is left to send.
+    std::uint8_t blank_attr = model.cells[kScrollRows - k][kCols - 1].attr;
+    Pen pen = pen_for(blank_attr, caps.color);
+    bool exact = !pen.underline && !pen.reverse;  // a blank shows these too: draw all
+    if (!(shown.pen_known && blank_alike(shown.pen, pen))) f.set_pen(pen);
+    f.out() += "\x1b[1;" + std::to_string(kScrollRows) + "r\x1b[" + std::to_string(kScrollRows) +
+               "H" + std::string(k, '\n') + "\x1b[r";
+    for (int r = 0; r + k < kScrollRows; ++r)
+      std::copy(shown.cells[r + k], shown.cells[r + k] + kCols, shown.cells[r]);
+    for (int r = kScrollRows - k; r < kScrollRows; ++r) {
+      std::fill(shown.cells[r], shown.cells[r] + kCols, Cell{' ', blank_attr});
+      redraw[r] = !exact;
+    }
+    shown.cur_row = shown.cur_col = 0;  // leaving the region homes the cursor
+  }
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) {
-      if (repaint || !same_look(shown.cells[r][c], model.cells[r][c], caps.color)) f.draw(r, c);
+      if (repaint || redraw[r] || !same_look(shown.cells[r][c], model.cells[r][c], caps.color))
+        f.draw(r, c);
     }
   }
   if (model.cursor_visible) {

@@ -6,8 +6,9 @@
 // so after every frame ShownState equals what the terminal displays.  Cells
 // that look the same (a blank is a blank whatever its foreground) are not
 // sent; cursor moves take the shortest form and SGR is sent only when the pen
-// changes.  Everything here is plain data so it can be handed to the next
-// program.
+// changes.  When rows 1-24 have moved up as a block (PRINT scrolling), the
+// terminal scrolls them itself and only the rows that come in are sent.  Everything here is plain
+// data so it can be handed to the next program.
 #pragma once
 
 #include <cstdint>

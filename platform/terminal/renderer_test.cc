@@ -49,6 +49,9 @@ class VirtualTerminal {
       } else if (c == '\a') {
         ++bells;
         ++i;
+      } else if (c == '\n') {
+        line_feed();
+        ++i;
       } else if (c < 0x20 || c == 0x7f) {
         ADD_FAILURE() << "control byte " << int(c);
         ++i;
@@ -63,6 +66,7 @@ class VirtualTerminal {
   }
 
   const Glyph& at(int r, int c) const { return grid_[r][c]; }
+  int scrolled_lines = 0;
   int row() const { return row_; }
   int col() const { return col_; }
   bool cursor_visible = false;
@@ -70,6 +74,21 @@ class VirtualTerminal {
   int bells = 0;
 
  private:
+  // At the bottom of the scrolling region the region moves up one row and
+  // the new row is blank in the current background.
+  void line_feed() {
+    wrap_ = false;
+    int bottom = bottom_ < 0 ? size_.rows - 1 : bottom_;
+    if (row_ != bottom) {
+      ASSERT_LT(row_, size_.rows - 1) << "the terminal would scroll";
+      ++row_;
+      return;
+    }
+    ++scrolled_lines;
+    for (int r = top_; r < bottom; ++r) grid_[r] = grid_[r + 1];
+    for (auto& g : grid_[bottom]) g = {' ', pen_};
+  }
+
   void put(char32_t cp) {
     if (wrap_) {
       col_ = 0;
@@ -119,6 +138,10 @@ class VirtualTerminal {
       if (p == std::vector<int>{25}) cursor_visible = final == 'h';
     } else if (inter == " " && final == 'q') {
       cursor_shape = arg(0, 0);
+    } else if (final == 'r') {
+      top_ = arg(0, 1) - 1;
+      bottom_ = p.empty() ? -1 : arg(1, size_.rows) - 1;
+      row_ = col_ = 0;
     } else {
       switch (final) {
         case 'H':
@@ -193,6 +216,7 @@ class VirtualTerminal {
   WindowSize size_;
   std::vector<std::vector<Glyph>> grid_;
   int row_ = 0, col_ = 0;
+  int top_ = 0, bottom_ = -1;  // the scrolling region; -1: the last row
   bool wrap_ = false;
   Pen pen_;
 };
@@ -340,6 +364,35 @@ TEST(Renderer, TheLinuxConsoleGetsItsOwnCursorShapes) {
   EXPECT_EQ(leave_sequence(caps), "\x1b[0m\x1b[?0c\x1b[?25h\x1b[?1049l");
 }
 
+TEST_F(RendererTest, PrintScrollingIsTheTerminalsOwnScroll) {
+  Screen s;
+  s.color(14, 1);
+  s.cls();
+  s.locate(25, 1);
+  s.print("status row, never scrolled");
+  s.locate(1, 1);
+  for (int i = 1; i <= 30; ++i) {
+    s.print("report line " + std::to_string(i) + " " + std::string(i % 40, '.'));
+    s.newline();
+  }
+  model = s.state();
+  settle();
+  for (int lines = 1; lines <= 3; ++lines) {
+    for (int i = 0; i < lines; ++i) {
+      s.print("one more line");
+      s.newline();
+    }
+    model = s.state();
+    std::string bytes = frame();
+    int scrolled_before = vt.scrolled_lines;
+    vt.feed(bytes);
+    expect_shows(vt, model, caps.color);
+    EXPECT_EQ(vt.scrolled_lines - scrolled_before, lines);
+    // the scroll itself, then each new row: a line's text and its blanks
+    EXPECT_LE(bytes.size(), 20 + lines * 100u) << lines << " lines";
+  }
+}
+
 TEST_F(RendererTest, ANewWindowSizeRepaintsEverything) {
   model.cells[2][2] = {'Q', 0x1E};
   settle();
@@ -383,6 +436,13 @@ TEST(Renderer, RandomFramesAlwaysLeaveTheTerminalShowingTheModel) {
         for (int i = 0; i < run && c + i < kCols; ++i)
           model.cells[r][c + i] = {chars[rng() % std::size(chars)],
                                    attrs[rng() % std::size(attrs)]};
+      }
+      if (rng() % 5 == 0) {  // rows 1-24 scroll up, as PRINT does
+        int k = 1 + rng() % 3;
+        for (int r = 0; r < kRows - 1; ++r) {
+          for (int c = 0; c < kCols; ++c)
+            model.cells[r][c] = r + k < kRows - 1 ? model.cells[r + k][c] : Cell{};
+        }
       }
       model.cursor_visible = rng() % 3 != 0;
       model.cursor_start = rng() % 2 ? 0 : 4;

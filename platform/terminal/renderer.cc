@@ -72,6 +72,7 @@ class Frame {
 
   void clear() {
     out_ += "\x1b[0m\x1b[H\x1b[2J";
+    shown_.border = -1;
     shown_.pen = Pen{};
     shown_.pen_known = true;
     shown_.cur_row = shown_.cur_col = 0;
@@ -127,6 +128,28 @@ class Frame {
     shown_.pen_known = true;
   }
 
+  // Paints the window outside the 80x25 screen in the border colour: right
+  // of rows `from`-`to` (0-based) and, with `below`, every row under the
+  // screen.  Erasing fills with the pen's background.
+  void paint_border(int from, int to, bool below) {
+    int b = model_.border & 15;
+    Pen pen;
+    pen.bg = static_cast<std::uint8_t>((b < 8 || mode_ != ColorMode::kSixteen ? 40 : 100) +
+                                       kAnsi[b & 7]);
+    if (!(shown_.pen_known && shown_.pen == pen)) set_pen(pen);
+    if (size_.cols > kCols) {
+      for (int r = from; r <= to; ++r) {
+        move_to(r, kCols);
+        out_ += "\x1b[K";
+      }
+    }
+    if (below && size_.rows > kRows) {
+      move_to(kRows, 0);
+      out_ += "\x1b[J";
+    }
+    shown_.border = b;
+  }
+
  private:
   static std::string position(int r, int c) {
     if (c == 0) return r == 0 ? "\x1b[H" : "\x1b[" + std::to_string(r + 1) + "H";
@@ -158,6 +181,7 @@ class Frame {
   ShownState& shown_;
   const ScreenState& model_;
   ColorMode mode_;
+
   WindowSize size_;
   std::string out_;
 };
@@ -258,6 +282,12 @@ std::string render(const ScreenState& model, ShownState& shown, const TerminalCa
       redraw[r] = !exact;
     }
     shown.cur_row = shown.cur_col = 0;  // leaving the region homes the cursor
+    if (shown.border >= 0) f.paint_border(kScrollRows - k, kScrollRows - 1, false);
+  }
+  bool outside = size.rows > kRows || size.cols > kCols;
+  if (caps.color != ColorMode::kMono && outside &&
+      (repaint || shown.border != (model.border & 15))) {
+    f.paint_border(0, kRows - 1, true);
   }
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) {

@@ -68,11 +68,14 @@ struct ShownState {
   Pen pen;
   int cursor_visible = -1;  // -1 unknown, 0 hidden, 1 shown
   int cursor_shape = 0;     // shape sent: 0 none (the terminal's own), 2 block, 4 underline
+  int border = -1;          // the border colour painted outside 80x25; -1 none
 };
 
 /// The bytes that make a terminal of `size` (at least 80x25) that shows
 /// `shown` show `model`; `shown` then describes the terminal.  A window of
-/// another size than the one drawn on is cleared and repainted.
+/// another size than the one drawn on is cleared and repainted.  In a window
+/// larger than 80x25 the area outside the screen shows the border colour
+/// (in colour modes; a monochrome display has none).
 std::string render(const ScreenState& model, ShownState& shown, const TerminalCaps& caps,
                    WindowSize size);
 

@@ -89,6 +89,10 @@ class VirtualTerminal {
     for (auto& g : grid_[bottom]) g = {' ', pen_};
   }
 
+  void erase_line_from(int col) {
+    for (int c = col; c < size_.cols; ++c) grid_[row_][c] = {' ', pen_};
+  }
+
   void put(char32_t cp) {
     if (wrap_) {
       col_ = 0;
@@ -163,10 +167,20 @@ class VirtualTerminal {
         case 'G':
           col_ = arg(0, 1) - 1;
           break;
-        case 'J':
-          EXPECT_EQ(arg(0, 0), 2);
-          for (auto& r : grid_)
-            for (auto& g : r) g = {' ', pen_};
+        case 'J':  // 2: the whole screen; 0: from the cursor on
+          if (arg(0, 0) == 2) {
+            for (auto& r : grid_)
+              for (auto& g : r) g = {' ', pen_};
+          } else {
+            EXPECT_EQ(arg(0, 0), 0);
+            erase_line_from(col_);
+            for (int r = row_ + 1; r < size_.rows; ++r)
+              for (auto& g : grid_[r]) g = {' ', pen_};
+          }
+          break;
+        case 'K':
+          EXPECT_EQ(arg(0, 0), 0);
+          erase_line_from(col_);
           break;
         case 'm':
           sgr(p.empty() ? std::vector<int>{0} : p);
@@ -206,7 +220,7 @@ class VirtualTerminal {
         pen_.bg = 0;
       else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97))
         pen_.fg = static_cast<std::uint8_t>(v);
-      else if (v >= 40 && v <= 47)
+      else if ((v >= 40 && v <= 47) || (v >= 100 && v <= 107))
         pen_.bg = static_cast<std::uint8_t>(v);
       else
         ADD_FAILURE() << "unexpected SGR " << v;
@@ -391,6 +405,40 @@ TEST_F(RendererTest, PrintScrollingIsTheTerminalsOwnScroll) {
     // the scroll itself, then each new row: a line's text and its blanks
     EXPECT_LE(bytes.size(), 20 + lines * 100u) << lines << " lines";
   }
+}
+
+TEST_F(RendererTest, TheBorderColourFillsTheWindowOutsideTheScreen) {
+  model.border = 9;  // light blue
+  model.cells[0][79] = {'X', 0x07};
+  settle();
+  EXPECT_EQ(vt.at(0, 79).ch, U'X') << "in exactly 80x25 nothing can show it";
+  size = {30, 100};
+  vt.resize(size);
+  vt.feed(frame());
+  expect_shows(vt, model, caps.color);
+  for (auto [r, c] : {std::pair{0, 80}, {24, 99}, {25, 0}, {29, 99}})
+    EXPECT_EQ(vt.at(r, c).pen.bg, 104) << r << "," << c;
+  model.border = 2;
+  vt.feed(frame());
+  EXPECT_EQ(vt.at(10, 90).pen.bg, 42);
+  EXPECT_EQ(vt.at(27, 5).pen.bg, 42);
+  EXPECT_EQ(frame(), "") << "painted once";
+  // rows that scroll in get the border beside them too
+  Screen s;
+  s.state() = model;
+  s.locate(24, 1);
+  for (int i = 0; i < 3; ++i) {
+    s.print("scrolled line " + std::to_string(i));
+    s.newline();
+  }
+  for (int i = 0; i < 3; ++i) {
+    s.print("and on");
+    s.newline();
+  }
+  model = s.state();
+  vt.feed(frame());
+  expect_shows(vt, model, caps.color);
+  for (int r = 0; r < kRows; ++r) EXPECT_EQ(vt.at(r, 95).pen.bg, 42) << r;
 }
 
 TEST_F(RendererTest, ANewWindowSizeRepaintsEverything) {

@@ -9,6 +9,7 @@ only notes that it was started, so the test ends at the hand-over.
 import os
 import stat
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tmux_harness import SuiteTest, crlf, run_suite_tests  # noqa: E402
@@ -56,6 +57,39 @@ class DefineTest(SuiteTest):
             self.term.wait_until(lambda s: s.split("\n")[row].startswith(label + then),
                                  "line %s: %s" % (label, then))
             self.line_number_question()
+
+    def test_a_key_holds_the_statistics_report_on_the_screen(self):
+        t = self.term
+        t.run("cd %s; %s/gt-pass0; echo exit=$?" % (self.work, self.bin))
+        self.answer([], "Press 'P' to Proceed -")
+        self.answer(["p"], "{B1.010} Are You Updating an Existing Table Screen ?")
+        self.answer(["n"], "{B1.040} Define Application Development Drive (Default B:) -")
+        self.answer(["Enter"], "Is This Information Correct ?")
+        self.answer(["y"], "Press 'Return' When Ready or Press 'R' to Re-Enter -")
+        self.answer(["Enter"], "{B1.050} Enter The Parameter Number")
+        self.answer(["p"], "{B1.070} Enter Screen Heading (60 Characters Maximum)")
+        self.answer("Parts", "Parts", typed=True)
+        t.send("Enter")
+        self.line("1", ["=KEY >####", "Enter"], "KEY >####")
+        self.line("2", ["=NAME ?AAAA", "Enter"], "NAME ?AAAA")
+        self.keys(["=P", "Enter"])
+        self.answer([], "{B1.090} Enter Table Program Name (6 Char Max) -")
+        self.answer("parts", "-PARTS", typed=True)
+        self.answer(["Enter"], "{B1.100}")
+        for question in ("{B1.110}", "{B1.120}", "{B1.150}",
+                         "Was Everything Entered Correctly Up to This Point ?"):
+            self.answer(["n"], question)
+        self.answer(["y"], "{B1.160} Do You Require Program Generation Statistics ?")
+        self.answer(["y"], "Press 'P' to Print or Press 'Return' to Display -")
+        t.send("Enter")
+        time.sleep(0.5)  # the report is on its way
+        t.send("x")
+        held = t.wait_for("\u2191")
+        time.sleep(0.5)
+        self.assertEqual(t.screen(), held, "the report went on while held")
+        self.assertNotIn("Press Any Key to Proceed -", held)
+        t.send("x")
+        t.wait_for("Press Any Key to Proceed -", timeout=15)
 
     def test_a_small_table_with_real_keys(self):
         t = self.term

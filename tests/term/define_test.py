@@ -58,7 +58,8 @@ class DefineTest(SuiteTest):
                                  "line %s: %s" % (label, then))
             self.line_number_question()
 
-    def test_a_key_holds_the_statistics_report_on_the_screen(self):
+    def to_the_statistics(self):
+        """A two-line table, from the start to the statistics question."""
         t = self.term
         t.run("cd %s; %s/gt-pass0; echo exit=$?" % (self.work, self.bin))
         self.answer([], "Press 'P' to Proceed -")
@@ -81,6 +82,10 @@ class DefineTest(SuiteTest):
             self.answer(["n"], question)
         self.answer(["y"], "{B1.160} Do You Require Program Generation Statistics ?")
         self.answer(["y"], "Press 'P' to Print or Press 'Return' to Display -")
+
+    def test_a_key_holds_the_statistics_report_on_the_screen(self):
+        t = self.term
+        self.to_the_statistics()
         t.send("Enter")
         time.sleep(0.5)  # the report is on its way
         t.send("x")
@@ -90,6 +95,22 @@ class DefineTest(SuiteTest):
         self.assertNotIn("Press Any Key to Proceed -", held)
         t.send("x")
         t.wait_for("Press Any Key to Proceed -", timeout=15)
+
+    def test_a_printer_command_that_takes_nothing_does_not_hang(self):
+        # The command never reads: what the pipe holds is written, and the
+        # printer is closed after a few seconds' wait for it to end.
+        t = self.term
+        with open(os.path.join(self.work, "DRIVES.CFG"), "w") as f:
+            f.write("LPT1: sleep 30\n")
+        self.to_the_statistics()
+        began = time.monotonic()
+        t.send("p")
+        t.wait_until(lambda s: "{B1.160}" in s and "Press 'P' to Print" not in s,
+                     "the statistics question again", timeout=15)
+        self.assertLess(time.monotonic() - began, 8)
+        t.send("n")
+        self.assertEqual(t.wait_exit(), 0)
+        self.assertEqual(self.file("PASS1.STARTED"), b"started\n")
 
     def test_a_small_table_with_real_keys(self):
         t = self.term

@@ -63,14 +63,7 @@ class DefineTest(SuiteTest):
         t = self.term
         t.run("cd %s; %s/gt-pass0; echo exit=$?" % (self.work, self.bin))
         self.answer([], "Press 'P' to Proceed -")
-        self.answer(["p"], "{B1.010} Are You Updating an Existing Table Screen ?")
-        self.answer(["n"], "{B1.040} Define Application Development Drive (Default B:) -")
-        self.answer(["Enter"], "Is This Information Correct ?")
-        self.answer(["y"], "Press 'Return' When Ready or Press 'R' to Re-Enter -")
-        self.answer(["Enter"], "{B1.050} Enter The Parameter Number")
-        self.answer(["p"], "{B1.070} Enter Screen Heading (60 Characters Maximum)")
-        self.answer("Parts", "Parts", typed=True)
-        t.send("Enter")
+        self.banner_to_heading("Parts")
         self.line("1", ["=KEY >####", "Enter"], "KEY >####")
         self.line("2", ["=NAME ?AAAA", "Enter"], "NAME ?AAAA")
         self.keys(["=P", "Enter"])
@@ -116,14 +109,7 @@ class DefineTest(SuiteTest):
         t = self.term
         t.run("cd %s; %s/gt-pass0; echo exit=$?" % (self.work, self.bin))
         self.answer([], "Press 'P' to Proceed -")
-        self.answer(["p"], "{B1.010} Are You Updating an Existing Table Screen ?")
-        self.answer(["n"], "{B1.040} Define Application Development Drive (Default B:) -")
-        self.answer(["Enter"], "Is This Information Correct ?")
-        self.answer(["y"], "Press 'Return' When Ready or Press 'R' to Re-Enter -")
-        self.answer(["Enter"], "{B1.050} Enter The Parameter Number")
-        self.answer(["p"], "{B1.070} Enter Screen Heading (60 Characters Maximum)")
-        self.answer("Parts", "Parts", typed=True)
-        t.send("Enter")
+        self.banner_to_heading("Parts")
 
         # A key with a dot is refused: the blinking mark stands on the dot.
         self.line("1", ["=KEY >##.#", "Enter"])

@@ -295,6 +295,19 @@ class SuiteTest(unittest.TestCase):
             self.term.send(*keys)
         return self.term.wait_for(then, timeout=timeout)
 
+    def banner_to_heading(self, heading):
+        """GT-PASS0 from its banner ("Press 'P' to Proceed -" on the screen)
+        to a new table on drive B: with the print parameters as they are, up
+        to the heading `heading` entered."""
+        self.answer(["p"], "{B1.010} Are You Updating an Existing Table Screen ?")
+        self.answer(["n"], "{B1.040} Define Application Development Drive (Default B:) -")
+        self.answer(["Enter"], "Is This Information Correct ?")
+        self.answer(["y"], "Press 'Return' When Ready or Press 'R' to Re-Enter -")
+        self.answer(["Enter"], "{B1.050} Enter The Parameter Number")
+        self.answer(["p"], "{B1.070} Enter Screen Heading (60 Characters Maximum)")
+        self.answer(heading, heading, typed=True)
+        self.term.send("Enter")
+
     def basic_answer(self, keys, then, timeout=5):
         """answer() for a generated program in PC-BASIC: its text interface
         may drop a key that arrives while the program is busy, so each goes
@@ -312,6 +325,24 @@ class SuiteTest(unittest.TestCase):
             self.term.wait_until(lambda s: value[:n] in s.split("\n")[row - 1], value[:n])
         time.sleep(0.3)
         self.term.send("Enter")
+
+    def basic_new_data_file(self):
+        """A generated program from its start to its menu: the data drive
+        as offered, the data file created for the most rows it can hold."""
+        self.basic_answer([], "Press 'Return' -", timeout=15)
+        self.basic_answer(["Enter"], "Enter Drive")
+        self.basic_answer(["Enter"], "Is This Information Correct ?")
+        self.basic_answer(["y"], "Do You Wish to Create it ?")
+        self.basic_answer(["y"], "Press 'M' For Maximum -")
+        self.basic_entry(16, "m")
+        self.term.wait_for("Press 'Return' to Continue -")
+        self.basic_answer(["Enter"], "(F)ix or (Q)uit ?")
+
+    def basic_add_row(self, values):
+        """Adds a row from the menu: each (screen row, value) in turn."""
+        self.basic_answer(["a"], "Add Mode Selected")
+        for row, value in values:
+            self.basic_entry(row, value)
 
 
 def run_suite_tests():

@@ -9,7 +9,7 @@ TEST_PACKAGES := $(RUN_PACKAGES) clang-format libgtest-dev libgmock-dev libbench
 BIN ?= $(CURDIR)/build/bin
 WORK ?= $(CURDIR)/work
 
-.PHONY: run start test deps deps-run deps-test build build-test build-asan build-release clean format
+.PHONY: run start demo test deps deps-run deps-test build build-test build-asan build-release clean format
 
 # deps PACKAGES=...: installs the missing ones (as root) or names them.
 deps:
@@ -63,6 +63,13 @@ start:
 	@mkdir -p "$(WORK)"
 	@cd "$(WORK)" && "$(BIN)/gt-init" || true
 	@echo "Your files are in $(WORK); run a generated program N there with: $(BIN)/gt-run N"
+
+# The demonstration disk in work/demo: the slide show, then the converter
+# on the shipped PARTS.BAS.
+demo: build
+	@mkdir -p work/demo
+	cp demo/PARTS.BAS work/demo/PARTS.BAS
+	cd work/demo && ../../build/bin/gt-show
 
 test: build-test build-asan build-release
 	ctest --test-dir build --output-on-failure -j $(JOBS)

@@ -10,7 +10,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from define_test import start_new_table  # noqa: E402
 from tmux_harness import SuiteTest, run_suite_tests  # noqa: E402
+
 
 class ChainTest(SuiteTest):
     programs = ("gt-init", "gt-boot", "gt-pass0", "gt-pass1", "gt-pass2", "gt-list", "gt-run")
@@ -29,8 +31,8 @@ class ChainTest(SuiteTest):
         self.answer(["y"], "Please Enter Today's Date (MM/DD/YY) -")
         self.answer(["Enter"], "Please Enter Current Time (HH:MM:SS) -")
         self.answer(["Enter"], "Was Everything Entered Correctly ?")
-        self.answer(["y"], "Press 'P' to Proceed -")
-        self.banner_to_heading("STOCK TABLE")
+        t.send("y")
+        start_new_table(self, "STOCK TABLE")
         self.line("1", "PART NUMBER >######")
         self.line("2", "DESCRIPTION ?XXXXXXXXXXXXXXXXXXXX")
         self.line("3", "PRICE ?####.##")

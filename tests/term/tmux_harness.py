@@ -295,19 +295,6 @@ class SuiteTest(unittest.TestCase):
             self.term.send(*keys)
         return self.term.wait_for(then, timeout=timeout)
 
-    def banner_to_heading(self, heading):
-        """GT-PASS0 from its banner ("Press 'P' to Proceed -" on the screen)
-        to a new table on drive B: with the print parameters as they are, up
-        to the heading `heading` entered."""
-        self.answer(["p"], "{B1.010} Are You Updating an Existing Table Screen ?")
-        self.answer(["n"], "{B1.040} Define Application Development Drive (Default B:) -")
-        self.answer(["Enter"], "Is This Information Correct ?")
-        self.answer(["y"], "Press 'Return' When Ready or Press 'R' to Re-Enter -")
-        self.answer(["Enter"], "{B1.050} Enter The Parameter Number")
-        self.answer(["p"], "{B1.070} Enter Screen Heading (60 Characters Maximum)")
-        self.answer(heading, heading, typed=True)
-        self.term.send("Enter")
-
     def basic_answer(self, keys, then, timeout=5):
         """answer() for a generated program in PC-BASIC: its text interface
         may drop a key that arrives while the program is busy, so each goes

@@ -458,6 +458,11 @@ bool Drives::exists(std::string_view name) {
   }
 }
 
+bool Drives::ready(char letter) {
+  int drive = std::toupper(static_cast<unsigned char>(letter)) - 'A';
+  return drive >= 0 && drive < 5 && is_dir(map_.dirs[drive]);
+}
+
 std::string Drives::host_path(std::string_view name) { return resolve(map_, name, false).path; }
 
 }  // namespace gt

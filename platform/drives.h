@@ -81,6 +81,8 @@ class Drives {
   /// as "B:*.TSC"; 53 when nothing matches.
   std::vector<std::string> list(std::string_view pattern);
   bool exists(std::string_view name);
+  /// True when drive `letter` (A-E) is ready: its directory is there.
+  bool ready(char letter);
   /// The host path a DOS name stands for (for devices and program start).
   std::string host_path(std::string_view name);
 

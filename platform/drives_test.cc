@@ -173,6 +173,9 @@ TEST_F(DrivesTest, MissingFilesAndDrives) {
   EXPECT_EQ(error_of([&] { gone.list("C:*.*"); }), 71);
   EXPECT_EQ(error_of([&] { gone.remove("C:*.*"); }), 71);
   EXPECT_EQ(error_of([&] { gone.exists("C:X"); }), 71);
+  EXPECT_FALSE(gone.ready('C'));
+  EXPECT_TRUE(gone.ready('b'));
+  EXPECT_FALSE(gone.ready('F'));
   EXPECT_FALSE(fs::exists(a("GONE")));
 }
 

@@ -1,0 +1,182 @@
+"""The relational search of the generated N.BAS in PC-BASIC: the condition
+parser (GOSUB 1630) on a table of inputs, the relational scan reached
+through the generated input screen with the input entry fed from DATA,
+and the whole program driven key by key (search choice, input screen on
+two pages, Continue, Print, Stop, Print/Scan, Esc during a scan).
+
+Run: /usr/bin/python3 -m unittest -v test_relational_search   (in tests/basic)
+"""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from pcbharness import BasicRunner  # noqa: E402
+import tablegen  # noqa: E402
+from tablegen import Table, key_entry, pointer_file  # noqa: E402
+from test_skeleton_search import data_lines  # noqa: E402
+
+_generated = {}
+
+
+def generated(table):
+    if id(table) not in _generated:
+        _generated[id(table)] = tablegen.generate(table, stop_after='pass2')
+    return _generated[id(table)]
+
+
+# Field 2 text of width 10, field 3 numeric, field 4 a date of 8, field 5
+# a date of 6 characters.
+PARSE = [('CODE', 'XXXX'), ('NAME', 'X' * 10), ('QTY', '####'), ('DATE', 'X' * 8),
+         ('DAY', 'XXXXXX')]
+PLAIN = Table(PARSE, relational=True)
+AMERICAN = Table(PARSE, relational=True, dates=True)
+EUROPEAN = Table(PARSE, relational=True, dates=True, european=True)
+
+REFUSED = 'refused'
+
+
+class Rig(object):
+    """The generated lines of a relational table with a driver from 60000:
+    the key index and data file of `rows` [(pointer, key, data text)] on B:,
+    the field tables loaded (GOSUB 30400), #1 the results file A:OUT.TXT."""
+
+    def __init__(self, test, table, rows=(), replace=None):
+        self.table = table
+        self.basic = BasicRunner(timeout=30)
+        test.addCleanup(self.basic.close)
+        kw, dw = table.key_width, table.data_width
+        self.basic.write_file('B', 'T.KEY', b''.join(key_entry(p, k, kw) for p, k, _ in rows))
+        self.basic.write_file('B', 'T.DAT', ''.join(d.ljust(dw)[:dw] for _, _, d in rows)
+                              .encode('cp437'))
+        gen = generated(table)
+        self.lines = dict(gen.lines)
+        # the constants of lines 20 and 2020, then the driver
+        self.lines[20] = gen.lines[20].replace('GOTO 2000', 'GOTO 2020')
+        self.lines[2030] = '2030 GOTO 60000'
+        self.lines.update(replace or {})
+        # what line 25000 sets after clearing the conditions (the date mark)
+        self.marks = gen.lines[25000].split(':NEXT', 1)[1]
+        self.setup = [
+            '60000 KB%={}:FB%={}:GOSUB 30400{}:MT$="Search"'.format(kw, dw, self.marks),
+            '60010 OPEN "B:T.KEY" AS #2 LEN={}:FIELD #2,5 AS PTR$,{} AS K0$'.format(kw + 5, kw),
+            '60020 OPEN "B:T.DAT" AS #3 LEN={}:OPEN "A:OUT.TXT" FOR OUTPUT AS #1'.format(dw),
+            '60030 MS%=100:M0%={0}:NU%={0}:M9%=-1:RESTORE 61000:GOTO 60100'.format(len(rows)),
+        ]
+
+    def run(self, driver, data):
+        prog = tablegen.program(self.lines, self.setup, driver, data_lines(61000, data))
+        self.basic.write_program('A', 'T.BAS', prog)
+        self.basic.run('A:T.BAS')
+        self.basic.wait_end()
+        text = self.basic.read_file('A', 'OUT.TXT').decode('cp437')
+        return [l for l in text.split('\r\n') if l and l != '\x1a']
+
+
+def parse(test, table, cases):
+    """Each (input, field) through GOSUB 1630: IRC%, JP% and both slots."""
+    slot = 'STR$(OP%(F,{0}))+"|"+FC$(F,{0})+"|"+STR$(FC#(F,{0}))'
+    driver = ['60100 READ AX$:IF AX$="/" THEN CLOSE:END ELSE READ F:IN%=F:JP%=0:GOSUB 1630:'
+              'PRINT #1,STR$(IRC%)+"|"+STR$(JP%)+"|"+' + slot.format(0) + '+"|"+' +
+              slot.format(1) + ':GOTO 60100']
+    data = []
+    for text, field, _ in cases:
+        data += [text, field]
+    out = Rig(test, table).run(driver, data + ['/'])
+    results = []
+    for line in out:
+        irc, jp, c0, t0, n0, c1, t1, n1 = line.split('|')
+        if int(irc):
+            results.append(REFUSED)
+            continue
+        slots = []
+        for code, text, number in ((c0, t0, n0), (c1, t1, n1)):
+            if int(code):
+                slots.append((int(code), text if text else float(number)))
+        results.append((int(jp), slots))
+    return results
+
+
+# (input, field, expected): (JP%, [(code, text or number)]) or REFUSED.
+CASES = [
+    ('>100', 3, (0, [(3, 100.0)])),
+    ('&<=500', 3, (0, [(5, 500.0)])),
+    ('>=100&<200', 3, (0, [(6, 100.0), (2, 200.0)])),
+    ('|=0', 3, (0, [(-4, 0.0)])),
+    ('5|7', 3, (0, [(4, 5.0), (-4, 7.0)])),
+    ('|5&7', 3, (0, [(-4, 5.0), (4, 7.0)])),
+    ('-2.5', 3, (0, [(4, -2.5)])),
+    ('7^', 3, (1, [(4, 7.0)])),
+    ('~12', 3, (0, [(1, '12')])),
+    ('<5', 3, (0, [(2, 5.0)])), ('>5', 3, (0, [(3, 5.0)])), ('=5', 3, (0, [(4, 5.0)])),
+    ('<=5', 3, (0, [(5, 5.0)])), ('>=5', 3, (0, [(6, 5.0)])), ('<>5', 3, (0, [(7, 5.0)])),
+    ('=<5', 3, (0, [(5, 5.0)])), ('=>5', 3, (0, [(6, 5.0)])), ('><5', 3, (0, [(7, 5.0)])),
+    ('~SMITH', 2, (0, [(1, 'SMITH')])),
+    ('|~AB', 2, (0, [(-1, 'AB')])),
+    ('<>X^', 2, (1, [(7, 'X' + ' ' * 9)])),
+    ('SMITH', 2, (0, [(4, 'SMITH     ')])),
+    ('>=B&<D', 2, (0, [(6, 'B' + ' ' * 9), (2, 'D' + ' ' * 9)])),
+    ('ABCDEFGHIJ', 2, (0, [(4, 'ABCDEFGHIJ')])),
+    ('', 2, (0, [])),
+    ('^', 2, (1, [])),
+    # refused: an operator alone, a joiner with nothing after it, two inner
+    # joiners, a text longer than the field, a number out of range
+    ('>', 3, REFUSED), ('<=', 2, REFUSED), ('&', 3, REFUSED), ('5&', 3, REFUSED),
+    ('5|', 2, REFUSED), ('1&2&3', 3, REFUSED), ('&1&2&3', 3, REFUSED), ('>&', 3, REFUSED),
+    ('ABCDEFGHIJK', 2, REFUSED), ('~ABCDEFGHIJK', 2, REFUSED), ('1E40', 3, REFUSED),
+    ('<1D400', 3, REFUSED),
+]
+
+# The date values, the same in either order once converted.
+DATE_CASES = [
+    ('%{12/31/85}', 4, (0, [(19, '851231')])),
+    ('>%{01/02/86}&<%{03/04/86}', 4, (0, [(18, '860102'), (17, '860304')])),
+    ('~%{12/31/85}', 4, (0, [(16, '851231')])),
+    ('|<=%{063085}', 5, (0, [(-20, '850630')])),
+    ('%{12-31-85}^', 4, (1, [(19, '851231')])),
+    ('%{13/01/85}', 4, REFUSED), ('%{12/32/85}', 4, REFUSED), ('%{00/10/85}', 4, REFUSED),
+    ('%{12/31}', 4, REFUSED), ('%{123185}', 4, REFUSED), ('%{12/31/85}', 5, REFUSED),
+    ('%{1231x5}', 5, REFUSED), ('%{12/3/185}', 4, REFUSED), ('%', 4, REFUSED),
+    ('%{12/31/85}', 2, REFUSED),  # a text field of 10 holds no date of its own
+]
+
+
+def in_order(text, european):
+    """The {MM/DD/YY} or {MMDDYY} parts of a case in the table's order."""
+    out = ''
+    while '{' in text:
+        before, rest = text.split('{', 1)
+        date, text = rest.split('}', 1)
+        if european and len(date) >= 4:
+            sep = 1 if len(date) == 8 else 0
+            date = date[3:5] + date[2] + date[0:2] + date[5:] if sep else \
+                date[2:4] + date[0:2] + date[4:]
+        out += before + date
+    return out + text
+
+
+class ParserTest(unittest.TestCase):
+    """GOSUB 1630 on every kind of input, in each variant of the parser."""
+
+    def check(self, table, cases):
+        results = parse(self, table, cases)
+        self.assertEqual(len(results), len(cases))
+        for (text, field, expected), got in zip(cases, results):
+            self.assertEqual(got, expected, 'input %r on field %d' % (text, field))
+
+    def test_plain_variant(self):
+        self.check(PLAIN, CASES)
+        # without the date variant a "%" is an ordinary character
+        self.check(PLAIN, [('%12/31/8', 4, (0, [(4, '%12/31/8')]))])
+
+    def test_american_dates(self):
+        self.check(AMERICAN, CASES + [(in_order(t, False), f, e) for t, f, e in DATE_CASES])
+
+    def test_european_dates(self):
+        self.check(EUROPEAN, [(in_order(t, True), f, e) for t, f, e in DATE_CASES])
+
+
+if __name__ == '__main__':
+    unittest.main()

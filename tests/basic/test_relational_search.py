@@ -178,5 +178,122 @@ class ParserTest(unittest.TestCase):
         self.check(EUROPEAN, [(in_order(t, True), f, e) for t, f, e in DATE_CASES])
 
 
+
+# The scan table: the key, NAME at byte 0 of the data record, a number, a
+# date, four wide fields and NOTE at byte 278, past the first 255 bytes.
+SCAN = [('CODE', 'XXXX'), ('NAME', 'X' * 10), ('QTY', '####'), ('DATE', 'X' * 8)] + \
+    [('P%d' % i, 'X' * 64) for i in range(1, 5)] + [('NOTE', 'XXXXX')]
+# (pointer, key, name, qty, date as (month, day, year) or None, note); in
+# key-index order, A003 deleted, C002 without a date
+ROWS = [(1, 'A001', 'APPLE', '10', (1, 15, 85), 'RED'),
+        (2, 'A002', 'BANANA', '25', (12, 31, 84), 'YELLO'),
+        (10003, 'A003', 'APRICOT', '12', (1, 1, 86), 'RED'),
+        (4, 'B001', 'CHERRY', '5', (6, 30, 85), 'RED'),
+        (5, 'B002', 'DATE', '40', (2, 28, 86), 'BROWN'),
+        (6, 'C001', 'APRICOT', '15', (11, 11, 85), 'ORANG'),
+        (7, 'C002', 'FIG', '7', None, 'GREEN')]
+
+
+def scan_rows(european):
+    rows = []
+    for pointer, key, name, qty, date, note in ROWS:
+        if date:
+            m, d, y = date
+            date = '%02d/%02d/%02d' % ((d, m, y) if european else (m, d, y))
+        text = name.ljust(10) + qty.ljust(4) + (date or '').ljust(8) + '.' * 256 + note
+        rows.append((pointer, key, text))
+    return rows
+
+
+def screen_inputs(fields, count):
+    """What the input screen reads for {field: input or [inputs]}: one
+    input per field (a list for refused inputs read again) up to a jump."""
+    out = []
+    for f in range(1, count + 1):
+        given = fields.get(f, '')
+        given = given if isinstance(given, list) else [given]
+        out += given
+        if given[-1].endswith('^'):
+            break
+    return out
+
+
+# (conditions, keys found in order); conditions a dict of field inputs or
+# the list of inputs read in turn
+SCANS = [
+    ({1: '>=B001'}, ['B001', 'B002', 'C001', 'C002']),
+    ({1: '~0'}, ['A001', 'A002', 'B001', 'B002', 'C001', 'C002']),
+    ({1: 'A001|=C001'}, ['A001', 'C001']),
+    ({1: '>A001&<C001'}, ['A002', 'B001', 'B002']),
+    ({2: '~AN'}, ['A002']),
+    ({2: '<C'}, ['A001', 'A002', 'C001']),
+    ({9: 'RED'}, ['A001', 'B001']),
+    ({3: '>=10&<30'}, ['A001', 'A002', 'C001']),
+    ({3: '<10|>30'}, ['B001', 'B002', 'C002']),
+    ({3: '|5'}, ['B001']),
+    ({2: '~A', 3: '>12'}, ['A002', 'B002', 'C001']),
+    ({2: '~A', 3: '<12|>30'}, ['A001', 'B002']),
+    ({2: 'CHERRY', 9: '|YELLO'}, ['A002', 'B001']),
+    ({1: '<B002', 9: 'RED'}, ['A001', 'B001']),
+    ({2: '~A^'}, ['A001', 'A002', 'B002', 'C001']),
+    ({3: ['>', '1&2&3', '>30']}, ['B002']),
+    (['', 'ZZZ', '<', 'APPLE', '', '<', '', ''] + [''] * 5, ['A001']),
+    # back from fields 4 and 3 to field 2, then a jump: field 3 keeps no "5"
+    (['', '', '5', '<', '<', '~A^'], ['A001', 'A002', 'B002', 'C001']),
+    ({}, []),
+    (['<'], []),
+]
+DATE_SCANS = [
+    ({4: '>%{06/30/85}'}, ['B002', 'C001']),
+    ({4: '<%{01/01/85}'}, ['A002']),
+    ({4: '<>%{06/30/85}'}, ['A001', 'A002', 'B002', 'C001']),  # C002 holds no date
+    ({4: '>=%{01/01/85}&<=%{12/31/85}'}, ['A001', 'B001', 'C001']),
+    ({2: '~A', 4: '|~%{06/30/85}'}, ['A001', 'A002', 'B001', 'B002', 'C001']),
+]
+
+
+class ScanTest(unittest.TestCase):
+    """The input screen from 25000 with its input entry fed from DATA, the
+    parser and the scan as generated; each row found is listed (Continue
+    until nothing more is found), then END."""
+
+    REPLACE = {
+        1560: '1560 RETURN',
+        1800: '1800 READ AX$:X%=(AX$=AR$):RETURN',
+        2240: '2240 PRINT #1,"END":GOTO 60100',
+        2370: '2370 PRINT #1,H$(1):GOSUB 750:IF IM% THEN 2370 ELSE 2240',
+    }
+
+    def scans(self, table, european, cases):
+        rig = Rig(self, table, scan_rows(european), self.REPLACE)
+        data = []
+        for fields, _ in cases:
+            if isinstance(fields, dict):
+                fields = {f: in_order(v, european) if isinstance(v, str) else v
+                          for f, v in fields.items()}
+                fields = screen_inputs(fields, len(table.fields))
+            data += ['go'] + fields
+        out = rig.run(['60100 READ C$:IF C$="/" THEN CLOSE:END ELSE GOTO 25000'], data + ['/'])
+        found, current = [], []
+        for line in out:
+            if line == 'END':
+                found.append(current)
+                current = []
+            else:
+                current.append(line)
+        self.assertEqual(len(found), len(cases))
+        for (fields, expected), got in zip(cases, found):
+            self.assertEqual(got, expected, 'conditions %r' % (fields,))
+
+    def test_plain(self):
+        self.scans(Table(SCAN, relational=True), False, SCANS)
+
+    def test_american_dates(self):
+        self.scans(Table(SCAN, relational=True, dates=True), False, SCANS + DATE_SCANS)
+
+    def test_european_dates(self):
+        self.scans(Table(SCAN, relational=True, dates=True, european=True), True, DATE_SCANS)
+
+
 if __name__ == '__main__':
     unittest.main()

@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pcbharness import BasicRunner  # noqa: E402
 import tablegen  # noqa: E402
 from tablegen import Table, key_entry, pointer_file  # noqa: E402
+from test_program_load import FOUND, Rig as ProgramRig  # noqa: E402
 from test_skeleton_search import data_lines  # noqa: E402
 
 _generated = {}
@@ -293,6 +294,141 @@ class ScanTest(unittest.TestCase):
 
     def test_european_dates(self):
         self.scans(Table(SCAN, relational=True, dates=True, european=True), True, DATE_SCANS)
+
+
+
+CHOICE = 'Search (N)ormal or (R)elational ?'
+SCAN_PROMPT = 'Enter Desired Option ... (S)top, (C)ontinue or (P)rint ?'
+
+
+def table_files(table, rows):
+    """The pointer, key and data files of `table` holding rows (key, [values
+    of fields 2 to n]) in key-index order, as the sort leaves them."""
+    kw, widths = table.key_width, table.widths[1:]
+    keys = b''.join(key_entry(n, k, kw) for n, (k, _) in enumerate(rows, 1))
+    data = ''.join(''.join(v.ljust(w)[:w] for v, w in zip(values, widths)) for _, values in rows)
+    name = table.name
+    return {name + '.PNT': pointer_file(max(50, len(rows)), len(rows), len(rows)),
+            name + '.KEY': keys, name + '.DAT': data.encode('cp437')}
+
+
+STOCK = Table([('PART NUMBER', '######'), ('DESCRIPTION', 'X' * 20), ('PRICE', '####.##')],
+              relational=True)
+STOCK_ROWS = [('5', ['BOLT', '0.25']), ('7', ['WIDGET', '12.50']), ('9', ['BOLT LONG', '1.50']),
+              ('12', ['NUT', '0.10'])]
+
+
+class ProgramTest(unittest.TestCase):
+    """The complete N.BAS, typed at key by key."""
+
+    def relational(self, rig, inputs):
+        """From the menu: the search choice R, then one input per field."""
+        b = rig.basic
+        b.send_keys('r')
+        b.wait_for_text('Relational %s Mode Selected And Now In Progress.' % (
+            'Search' if rig.mode == 's' else 'Print/Scan'), row=21)
+        for text in inputs:
+            b.wait_for_input()
+            b.send_keys(text + '{Return}')
+
+    def rig(self, table, rows, mode='s'):
+        rig = ProgramRig(self, table, table_files(table, rows))
+        rig.mode = mode
+        return rig
+
+    def test_search_walks_the_matches_with_continue_print_and_stop(self):
+        rig = self.rig(STOCK, STOCK_ROWS)
+        b = rig.start()
+        b.send_keys('s')
+        b.wait_for_text(CHOICE, row=21)
+        b.wait_for_input()
+        b.send_keys('x')  # refused with a beep: asked again
+        b.wait_for_input()
+        self.assertEqual(b.row(21).strip(), CHOICE)
+        self.relational(rig, ['>6', '~T'])
+        # the labels of the input screen, one a row from row 4
+        self.assertEqual([b.row(r).rstrip() for r in (4, 5)],
+                         [' PART NUMBER ?>6', ' DESCRIPTION ?~T'])
+        b.send_keys('{Return}')
+        b.wait_for_text(SCAN_PROMPT, row=21)
+        self.assertEqual(b.row(3).rstrip(), 'DESCRIPTION ?WIDGET')
+        b.wait_for_input()
+        b.send_keys('p')  # printed, asked again
+        b.wait_for_input()
+        b.send_keys('c')
+        b.wait_for_text('DESCRIPTION ?BOLT LONG', row=3)
+        b.wait_for_input()
+        b.send_keys('s')
+        b.wait_for_text(FOUND, row=21)
+        b.wait_for_input()
+        b.send_keys('s')
+        rig.menu()
+        self.assertIn(b'WIDGET', b.printer_output())
+        self.assertNotIn(b'BOLT', b.printer_output())
+        # the same search with Continue to the end: nothing more after NUT
+        b.send_keys('s')
+        b.wait_for_text(CHOICE, row=21)
+        self.relational(rig, ['>6', '', '<1'])
+        b.wait_for_text('DESCRIPTION ?NUT', row=3)
+        b.wait_for_input()
+        b.send_keys('c')
+        rig.menu()
+        # N at the choice is the normal search
+        b.send_keys('s')
+        b.wait_for_text(CHOICE, row=21)
+        b.wait_for_input()
+        b.send_keys('n')
+        b.wait_for_text('Search Mode Selected And Now in Progress.', row=21)
+
+    def test_print_scan_prints_every_match(self):
+        rig = self.rig(STOCK, STOCK_ROWS, mode='p')
+        b = rig.start()
+        b.send_keys('p')
+        b.wait_for_text(CHOICE, row=21)
+        self.relational(rig, ['', '~BOLT', '|>=12'])
+        rig.menu()
+        printed = b.printer_output().decode('cp437')
+        self.assertEqual([l.split(':')[2].split()[0] for l in printed.split('\r\n') if l.strip()],
+                         ['BOLT', 'WIDGET', 'BOLT'])
+
+    def test_esc_ends_a_long_scan(self):
+        table = Table([('NO', '####'), ('NAME', 'XXXXXXXX')], relational=True)
+        rows = [(str(n), ['ITEM%d' % n]) for n in range(1, 3000)] + [('3000', ['LAST'])]
+        rig = self.rig(table, rows)
+        b = rig.start()
+        b.send_keys('s')
+        b.wait_for_text(CHOICE, row=21)
+        self.relational(rig, ['', 'LAST'])
+        b.wait_for_text('Searching Relationally ...', row=21)
+        b.send_keys('{Esc}', wait=False)
+        rig.menu()  # not found: LAST, at the end, was never reached
+        self.assertNotIn('LAST', b.screen_dump())
+
+    def test_eighteen_fields_take_a_second_page(self):
+        table = Table([('K', 'XXX')] + [('F%d' % f, 'XX') for f in range(2, 19)],
+                      relational=True)
+        values = lambda f16, f18: ['V%d' % f for f in range(2, 16)] + [f16, 'V7', f18]
+        rows = [('K1', values('B1', 'C3')), ('K2', values('B1', 'C2')),
+                ('K3', values('B2', 'C2'))]
+        rig = self.rig(table, rows)
+        b = rig.start()
+        b.send_keys('s')
+        b.wait_for_text(CHOICE, row=21)
+        self.relational(rig, [''] * 16)
+        b.wait_for_input()  # field 17 on a new page, at row 4
+        self.assertEqual(b.row(4).rstrip(), ' F17 ?')
+        self.assertEqual(b.row(19).strip(), '')
+        b.send_keys('<{Return}')
+        b.wait_for_input()  # back to field 16 on a redrawn frame
+        self.assertEqual(b.row(19).rstrip(), ' F16 ?')
+        self.assertEqual(b.row(4).strip(), '')
+        for text in ('B1', '', 'C2'):
+            b.send_keys(text + '{Return}')
+            b.wait_for_input()
+        b.wait_for_text(SCAN_PROMPT, row=21)
+        self.assertTrue(b.row(2).startswith('K >K2'))
+        b.send_keys('c')
+        rig.menu()
 
 
 if __name__ == '__main__':

@@ -335,7 +335,7 @@ TEST(RelationalSearch, LinesFollowTheFlagsAndTheFields) {
   EXPECT_NE(l.at(25170).find("IF X% THEN GOSUB 1560:GOTO 25160 ELSE IN%=17:"), std::string::npos);
   EXPECT_EQ(l.at(25160).find("25160 LOCATE 19,2:"), 0u);
   EXPECT_EQ(l.at(25180).find("25180 JP%=0:"), 0u);
-  EXPECT_EQ(relational(l).size(), 75u);
+  EXPECT_EQ(relational(l).size(), 76u);
 
   t.date_search = -1;
   l = by_number(generate(t));

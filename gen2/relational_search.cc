@@ -78,35 +78,35 @@ void input_screen(const TableVars& t, RelationalCode& out) {
                    line_offsets("l", kScreenStart + 10 * (n + 1), 30));
 }
 
-// The relational scan 750-990: a text and a numeric loop over the key
-// field and over a data field, each followed by the second condition.
-void scan(RelationalCode& out) {
-  templates().emit(out.lines, "rel_scan.bas");
-  struct Loop {
-    int l;
-    const char* read;  // the row value of the first test
-  };
-  // The key field's loops and a data field's, each with its second test.
-  const struct {
-    int choose, second;
-    Loop text, numeric;
-  } kinds[] = {
-      {770, 840, {780, "X0$=K0$"}, {800, "X0$=K0$:X#=VAL(K0$)"}},
-      {860, 930, {870, "GET #3,RG%"}, {890, "GET #3,RG%:X#=VAL(X0$)"}},
-  };
-  for (const auto& k : kinds) {
-    templates().emit(out.lines, "rel_scan_choose.bas",
-                     {{"l", num(k.choose)}, {"numeric", num(k.numeric.l)}});
-    for (const Loop& loop : {k.text, k.numeric}) {
-      Values v = line_offsets("l", loop.l, 10);
-      v["read"] = loop.read;
-      v["second"] = num(k.second);
-      templates().emit(out.lines, "rel_scan_loop.bas", v);
-    }
-    templates().emit(
-        out.lines, "rel_scan_second.bas",
-        {{"l", num(k.second)}, {"numeric", num(k.numeric.l + 10)}, {"text", num(k.text.l + 10)}});
+// The relational scan 750-990: a loop for each kind of first test (text
+// or number compared, text contained, and in the date variant any test
+// made by the dispatch), each in two lines from 800, then the end of a
+// block and the slow path of a row.
+void scan(bool dates, RelationalCode& out) {
+  std::vector<const char*> tests = {"IF RT%(1+(X0$<K$)-(X0$>K$))",
+                                    "X#=VAL(X0$):IF RT%(SGN(X#-K#)+1)",
+                                    "IF RT%(SGN(INSTR(X0$,K$)))"};
+  if (dates) tests.push_back("GOSUB 1810:IF XF% OR SL%");
+  const int first = 800;
+  const int end = first + 20 * static_cast<int>(tests.size());
+  std::string loops, nexts;
+  for (std::size_t k = 0; k < tests.size(); ++k) {
+    const std::string sep = k ? "," : "";
+    loops += sep + num(first + 20 * static_cast<int>(k));
+    nexts += sep + num(first + 20 * static_cast<int>(k) + 10);
   }
+  templates().emit(out.lines, "rel_scan.bas",
+                   {{"date_kind", dates ? "IF HC%>15 THEN LK%=4 ELSE " : ""}, {"loops", loops}});
+  for (std::size_t k = 0; k < tests.size(); ++k) {
+    Values v = line_offsets("l", first + 20 * static_cast<int>(k), 10);
+    v["test"] = tests[k];
+    v["slow"] = num(end + 10);
+    v["end"] = num(end);
+    templates().emit(out.lines, "rel_scan_loop.bas", v);
+  }
+  Values slow = line_offsets("e", end, 30);
+  slow["nexts"] = nexts;
+  templates().emit(out.lines, "rel_scan_slow.bas", slow);
   templates().emit(out.lines, "rel_scan_found.bas");
 }
 
@@ -133,7 +133,7 @@ RelationalCode relational_search(const TableVars& t) {
   comparisons(t, order("CD%"), out);
   input_screen(t, out);
   templates().emit(out.lines, "rel_choice.bas");
-  scan(out);
+  scan(dates, out);
   return out;
 }
 

@@ -1,2 +1,0 @@
-# The key or data loops: the numeric one for a numeric field FF% (C5%).
-@l@ IF C5% THEN @numeric@

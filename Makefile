@@ -3,7 +3,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make clang-format libgtest-dev libgmock-dev libbenchmark-dev tmux python3-pcbasic
 
-.PHONY: run test deps build build-asan clean format
+.PHONY: run demo test deps build build-asan clean format
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -31,6 +31,13 @@ build-asan: deps
 run: build
 	@mkdir -p work
 	cd work && ../build/bin/gt-init
+
+# The demonstration disk in work/demo: the slide show, then the converter
+# on the shipped PARTS.BAS.
+demo: build
+	@mkdir -p work/demo
+	cp demo/PARTS.BAS work/demo/PARTS.BAS
+	cd work/demo && ../../build/bin/gt-show
 
 test: build build-asan
 	ctest --test-dir build --output-on-failure -j $(JOBS)

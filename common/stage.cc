@@ -1,5 +1,6 @@
 #include "common/stage.h"
 
+#include "common/box.h"
 #include "common/text_values.h"
 #include "platform/keys.h"
 
@@ -68,16 +69,7 @@ void Stage::at(int row, int col, int colour, std::string_view text) {
 void draw_title_frame(Screen& screen, int frame_colour) {
   screen.cursor(false);
   screen.color(frame_colour);
-  screen.locate(1, 1);
-  screen.print("\xC9" + std::string(78, '\xCD') + "\xBB");
-  for (int r = 2; r <= 4; ++r) {
-    screen.locate(r, 1);
-    screen.print("\xBA");
-    screen.locate(r, 80);
-    screen.print("\xBA");
-  }
-  screen.locate(5, 1);
-  screen.print("\xC8" + std::string(78, '\xCD') + "\xBC");
+  draw_box(screen, 1, 1, 78, 3);
 }
 
 void Stage::title_frame() {

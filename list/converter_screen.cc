@@ -75,4 +75,16 @@ void ConverterScreen::show(const LineStore& store, int position) {
   console_.tone(kClickHz, kClickTicks);
 }
 
+void ConverterScreen::finished() {
+  screen_.color(14);
+  screen_.cls();
+  console_.beep();
+  screen_.print(":Program Generation Complete.");
+  screen_.newline();
+  screen_.color(11);
+  screen_.newline();
+  screen_.print(":Returning to System Level.");
+  screen_.newline();
+}
+
 }  // namespace gt

@@ -1,7 +1,8 @@
 // The screen and keyboard of the source converters, GT-LIST and the
 // demonstration's GT-LIST0: the title page, the progress line while the
 // work file is read, the statistics segment, the paged display of the
-// sorted lines with one click each, and the converters' single-key reader.
+// sorted lines with one click each, the head of the final screen, and the
+// converters' single-key reader.
 //
 // Every page has the title on row 1 and the progress line with the
 // statistics segment on row 3; the lines follow from row 5.  A line whose
@@ -51,6 +52,10 @@ class ConverterScreen {
   /// Shows the line at `position` of the sorted store: a fresh page when
   /// the page test asks for one, the text in colour 14 and a click.
   void show(const LineStore& store, int position);
+  /// The final screen's head: colour 14, a clear screen, a beep,
+  /// ":Program Generation Complete." on row 1 and ":Returning to System
+  /// Level." in colour 11 on row 3, with a line end after it.
+  void finished();
 
  private:
   void progress(float key, int count);

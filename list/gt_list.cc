@@ -132,16 +132,7 @@ class Lister {
   }
 
   void finish() {
-    Screen& screen = p_.screen();
-    screen.color(14);
-    screen.cls();
-    stage_.beep();
-    screen.print(":Program Generation Complete.");
-    screen.newline();
-    screen.color(11);
-    screen.newline();
-    screen.print(":Returning to System Level.");
-    screen.newline();
+    pages_.finished();
     stage_.attempt(kDeleteWorkFile, [&] { p_.drives.remove(drive_ + kWorkFile); });
     stage_.attempt(kDeleteListVars, [&] { p_.drives.remove(tb_var_file(drive_)); });
     p_.console.pause(kFinalPauseMs);

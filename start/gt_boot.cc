@@ -1,5 +1,6 @@
 #include "start/gt_boot.h"
 
+#include "common/box.h"
 #include "common/display_config.h"
 #include "common/stage.h"
 #include "platform/basic_error.h"
@@ -27,19 +28,6 @@ std::string blocks(std::string s) {
     if (c == '#') c = '\xDB';
   }
   return s;
-}
-
-void box(Screen& screen, int top, int left, int inner_width, int bottom) {
-  screen.locate(top, left);
-  screen.print("\xC9" + std::string(inner_width, '\xCD') + "\xBB");
-  for (int r = top + 1; r < bottom; ++r) {
-    screen.locate(r, left);
-    screen.print("\xBA");
-    screen.locate(r, left + inner_width + 1);
-    screen.print("\xBA");
-  }
-  screen.locate(bottom, left);
-  screen.print("\xC8" + std::string(inner_width, '\xCD') + "\xBC");
 }
 
 }  // namespace
@@ -73,10 +61,10 @@ int run_gt_boot(Platform& p) {
       screen.print(rows[r].second);
     }
     screen.color(15);
-    box(screen, 1, 3, 74, 7);
-    box(screen, 9, 14, 52, 23);
+    draw_box(screen, 1, 3, 74, 5);
+    draw_box(screen, 9, 14, 52, 13);
     screen.color(display.frame);
-    box(screen, 10, 28, 23, 15);
+    draw_box(screen, 10, 28, 23, 4);
     screen.color(15);
     screen.locate(11, 46);
     screen.print("TM");

@@ -6,6 +6,10 @@
 // generated line shows here.  After an intended change, rewrite them with
 //   GT_UPDATE_GOLDEN=1 build/bin/gt_tests --gtest_filter='Golden.*'
 // and read the difference before committing it.
+//
+// The demonstration's shipped program demo/PARTS.BAS is held to the same
+// rule: it is regenerated from its table screen file demo/PARTS.TSC by the
+// whole chain and must match byte for byte.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,12 +22,20 @@
 #include "define/definition.h"
 #include "gen1/gt_pass1.h"
 #include "gen2/gt_pass2.h"
+#include "list/gt_list.h"
 #include "platform/fake/headless.h"
 
 namespace gt {
 namespace {
 
-const std::string kGoldenDir = GT_SOURCE_DIR "/tests/golden/";
+const std::string kSourceDir = GT_SOURCE_DIR "/";
+
+std::string source_file(const std::string& path) {
+  std::ifstream in(kSourceDir + path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
 
 Definition stock(bool large) {
   Definition d;
@@ -52,18 +64,17 @@ class Golden : public ::testing::Test {
     ASSERT_EQ(h_.run(pass).started, next) << h_.console.dump();
   }
 
+  // `golden` is a path in the source tree; a bare name is in tests/golden.
   void expect_golden(const std::string& golden, const std::string& host_file) {
     const std::string actual = h_.file(host_file);
-    const std::string path = kGoldenDir + golden;
+    const std::string path =
+        golden.find('/') == std::string::npos ? "tests/golden/" + golden : golden;
     if (std::getenv("GT_UPDATE_GOLDEN")) {
-      std::ofstream(path, std::ios::binary) << actual;
+      std::ofstream(kSourceDir + path, std::ios::binary) << actual;
       return;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_TRUE(expected.str() == actual)
-        << host_file << " differs from tests/golden/" << golden
+    EXPECT_TRUE(source_file(path) == actual)
+        << host_file << " differs from " << path
         << "; if the change is intended, rewrite the golden files (see golden_test.cc)";
   }
 
@@ -82,6 +93,18 @@ TEST_F(Golden, NormalModelWorkFileAfterEachPassAndSortProgram) {
 TEST_F(Golden, LargeModelSortProgram) {
   run(stock(true), run_gt_pass1, "GT-PASS2.BIN");
   expect_golden("stock-s-large.bas", sort_program_file("STOCK"));
+}
+
+TEST_F(Golden, DemonstrationProgramFromItsTableScreen) {
+  Definition d;
+  d.screen = parse_table_screen(source_file("demo/PARTS.TSC"));
+  d.options.name = d.options.data_name = d.screen.name;
+  ASSERT_FALSE(analyse_definition(d));
+  run(d, run_gt_pass1, "GT-PASS2.BIN");
+  run(d, run_gt_pass2, "GT-LIST.BIN");
+  h_.launcher.available = {};
+  ASSERT_EQ(h_.run(run_gt_list).status, 0) << h_.console.dump();
+  expect_golden("demo/PARTS.BAS", program_file("PARTS"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from define_test import start_new_table  # noqa: E402
 from tmux_harness import SuiteTest, run_suite_tests  # noqa: E402
 
 PCBASIC = "pcbasic -t --border=0 -q --sound=none --mount=B:. --max-reclen=1400"
@@ -51,15 +52,8 @@ class ChainTest(SuiteTest):
         self.answer(["y"], "Please Enter Today's Date (MM/DD/YY) -")
         self.answer(["Enter"], "Please Enter Current Time (HH:MM:SS) -")
         self.answer(["Enter"], "Was Everything Entered Correctly ?")
-        self.answer(["y"], "Press 'P' to Proceed -")
-        self.answer(["p"], "{B1.010} Are You Updating an Existing Table Screen ?")
-        self.answer(["n"], "{B1.040} Define Application Development Drive (Default B:) -")
-        self.answer(["Enter"], "Is This Information Correct ?")
-        self.answer(["y"], "Press 'Return' When Ready or Press 'R' to Re-Enter -")
-        self.answer(["Enter"], "{B1.050} Enter The Parameter Number")
-        self.answer(["p"], "{B1.070} Enter Screen Heading (60 Characters Maximum)")
-        self.answer("STOCK TABLE", "STOCK TABLE", typed=True)
-        t.send("Enter")
+        t.send("y")
+        start_new_table(self, "STOCK TABLE")
         self.line("1", "PART NUMBER >######")
         self.line("2", "DESCRIPTION ?XXXXXXXXXXXXXXXXXXXX")
         self.line("3", "PRICE ?####.##")

@@ -19,6 +19,21 @@ echo started > PASS1.STARTED
 """
 
 
+def start_new_table(test, heading):
+    """From GT-PASS0's banner to a new table with `heading`, on the default
+    drive with the print parameters as they are: the designer waits for a
+    line number then."""
+    test.answer([], "Press 'P' to Proceed -")
+    test.answer(["p"], "{B1.010} Are You Updating an Existing Table Screen ?")
+    test.answer(["n"], "{B1.040} Define Application Development Drive (Default B:) -")
+    test.answer(["Enter"], "Is This Information Correct ?")
+    test.answer(["y"], "Press 'Return' When Ready or Press 'R' to Re-Enter -")
+    test.answer(["Enter"], "{B1.050} Enter The Parameter Number")
+    test.answer(["p"], "{B1.070} Enter Screen Heading (60 Characters Maximum)")
+    test.answer(heading, heading, typed=True)
+    test.term.send("Enter")
+
+
 class DefineTest(SuiteTest):
     programs = ("gt-pass0",)
 
@@ -60,15 +75,7 @@ class DefineTest(SuiteTest):
     def test_a_small_table_with_real_keys(self):
         t = self.term
         t.run("cd %s; %s/gt-pass0; echo exit=$?" % (self.work, self.bin))
-        self.answer([], "Press 'P' to Proceed -")
-        self.answer(["p"], "{B1.010} Are You Updating an Existing Table Screen ?")
-        self.answer(["n"], "{B1.040} Define Application Development Drive (Default B:) -")
-        self.answer(["Enter"], "Is This Information Correct ?")
-        self.answer(["y"], "Press 'Return' When Ready or Press 'R' to Re-Enter -")
-        self.answer(["Enter"], "{B1.050} Enter The Parameter Number")
-        self.answer(["p"], "{B1.070} Enter Screen Heading (60 Characters Maximum)")
-        self.answer("Parts", "Parts", typed=True)
-        t.send("Enter")
+        start_new_table(self, "Parts")
 
         # A key with a dot is refused: the blinking mark stands on the dot.
         self.line("1", ["=KEY >##.#", "Enter"])

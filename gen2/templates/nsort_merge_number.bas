@@ -1,0 +1,23 @@
+# The merge of a numeric key (lines 320 to 490): the heads of the sorted
+# non-sequenced list and of the run are held in @ak@ and @fk@; the
+# non-sequenced entry goes first only when its key is smaller.  Deleted
+# entries are passed over; each entry written gets its key as decimal
+# text (a negative one keeps its sign) and its pointer (490).
+320 LOCATE 15,3:COLOR 10:PRINT "Sort Completed.";:LOCATE 17,3:COLOR 12:PRINT "Writing Output Index File ->";:LOCATE 17,32:PRINT "[";:LOCATE 17,37:PRINT "]";
+330 MX%=Z%:IP%=Z%:JP%=Z%:IF NS%=Z% THEN 460
+340 @ak@=@f@(P%(O%))
+350 @fk@=@f@(RP%(O%))
+360 IF @ak@<@fk@ THEN 410
+370 IP%=IP%+O%:R=RP%(IP%)
+380 IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@fk@),2+(@fk@<Z%)):GOSUB 490
+390 IF IP%=X% THEN 440
+400 @fk@=@f@(RP%(IP%+O%)):GOTO 360
+410 JP%=JP%+O%:R=P%(JP%)
+420 IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@ak@),2+(@ak@<Z%)):GOSUB 490
+430 IF JP%=NS% THEN 460 ELSE @ak@=@f@(P%(JP%+O%)):GOTO 360
+440 JP%=JP%+O%:R=P%(JP%):IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@f@(R)),2+(@f@(R)<Z%)):GOSUB 490
+450 IF JP%<NS% THEN 440 ELSE 500
+460 IP%=IP%+O%:R=RP%(IP%):IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@f@(R)),2+(@f@(R)<Z%)):GOSUB 490
+470 IF IP%<X% THEN 460
+480 GOTO 500
+490 MX%=MX%+O%:RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;:RETURN

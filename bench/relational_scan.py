@@ -5,7 +5,8 @@ PC-BASIC session on the same files; the scan is reached through the
 generated input screen with its input entry fed from DATA, and the
 condition matches no row, so every entry is examined.
 
-Prints both times and their ratio; fails when the ratio is above 2.
+Both are taken three times in turns and the best of each counts.  Prints
+both times and their ratio; fails when the ratio is above 2.
 
 Run: /usr/bin/python3 bench/relational_scan.py   (GT_GENERATE_HEADLESS
 names build/bin/gt-generate-headless, as CTest sets it)
@@ -22,6 +23,8 @@ from test_relational_search import Rig  # noqa: E402
 
 ROWS = 5000
 LIMIT = 2.0
+# each time is the best of this many, taken in turns
+ROUNDS = 3
 TABLE = Table([('PART', '######'), ('NAME', 'XXXXXXXX'), ('QTY', '####')], relational=True)
 
 
@@ -47,7 +50,9 @@ def measure():
     driver = [
         '60100 T0=TIMER:GOTO 25000',
         '60200 T0=TIMER:FOR R%=1 TO NU%:GET #2,R%:GET #3,VAL(PTR$):NEXT:TF=TIMER-T0',
-        '60210 PRINT #1,STR$(TS)+"|"+STR$(TF):CLOSE:END',
+        '60210 PRINT #1,STR$(TS)+"|"+STR$(TF):N=N+1:IF N<{} THEN RESTORE 61000:GOTO 60100'.format(
+            ROUNDS),
+        '60220 CLOSE:END',
     ]
     try:
         rig.basic.timeout = 600
@@ -55,8 +60,8 @@ def measure():
     finally:
         for f in owner.cleanups:
             f()
-    scan, floor = (float(v) for v in out[0].split('|'))
-    return scan, floor
+    times = [[float(v) for v in line.split('|')] for line in out]
+    return min(t[0] for t in times), min(t[1] for t in times)
 
 
 def main():

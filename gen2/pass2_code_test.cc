@@ -337,19 +337,26 @@ TEST(RelationalSearch, LinesFollowTheFlagsAndTheFields) {
   EXPECT_EQ(l.at(25180).find("25180 JP%=0:"), 0u);
   EXPECT_EQ(relational(l).size(), 76u);
 
+  // Year, month and day of a date value (1740) and of a row value (1820)
+  // in American and in European order.
   t.date_search = -1;
-  l = by_number(generate(t));
-  EXPECT_NE(l.at(1740).find("M$=MID$(CD$,1+2*V1%,2)+MID$(CD$,1,2)+MID$(CD$,1+V1%,2)"),
-            std::string::npos);
-  EXPECT_NE(l.at(1820).find("AX$=MID$(AX$,1+2*CD%,2)+MID$(AX$,1,2)+MID$(AX$,1+CD%,2)"),
-            std::string::npos);
-  EXPECT_EQ(l.at(1810).substr(0, 30), "1810 AX$=X0$:ON OC% GOTO 1840,");
-  t.european = -1;
-  l = by_number(generate(t));
-  EXPECT_NE(l.at(1740).find("M$=MID$(CD$,1+2*V1%,2)+MID$(CD$,1+V1%,2)+MID$(CD$,1,2)"),
-            std::string::npos);
-  EXPECT_NE(l.at(1820).find("AX$=MID$(AX$,1+2*CD%,2)+MID$(AX$,1+CD%,2)+MID$(AX$,1,2)"),
-            std::string::npos);
+  const struct {
+    int european;
+    const char* value;
+    const char* row;
+  } orders[] = {
+      {0, "M$=MID$(CD$,1+2*V1%,2)+MID$(CD$,1,2)+MID$(CD$,1+V1%,2)",
+       "AX$=MID$(AX$,1+2*CD%,2)+MID$(AX$,1,2)+MID$(AX$,1+CD%,2)"},
+      {-1, "M$=MID$(CD$,1+2*V1%,2)+MID$(CD$,1+V1%,2)+MID$(CD$,1,2)",
+       "AX$=MID$(AX$,1+2*CD%,2)+MID$(AX$,1+CD%,2)+MID$(AX$,1,2)"},
+  };
+  for (const auto& o : orders) {
+    t.european = o.european;
+    l = by_number(generate(t));
+    EXPECT_NE(l.at(1740).find(o.value), std::string::npos) << o.european;
+    EXPECT_NE(l.at(1820).find(o.row), std::string::npos) << o.european;
+    EXPECT_EQ(l.at(1810).substr(0, 30), "1810 AX$=X0$:ON OC% GOTO 1840,");
+  }
 }
 
 TEST(ScreenWalk, SplitsLinesIntoTextRunsAndFields) {

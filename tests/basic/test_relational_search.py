@@ -380,6 +380,25 @@ class ProgramTest(unittest.TestCase):
         b.send_keys('n')
         b.wait_for_text('Search Mode Selected And Now in Progress.', row=21)
 
+    def test_a_row_found_relationally_is_deleted_at_its_own_entry(self):
+        rig = self.rig(STOCK, STOCK_ROWS)
+        b = rig.start()
+        b.send_keys('s')
+        b.wait_for_text(CHOICE, row=21)
+        self.relational(rig, ['', '~LONG', ''])
+        b.wait_for_text(SCAN_PROMPT, row=21)
+        b.wait_for_input()
+        b.send_keys('s')
+        b.wait_for_text(FOUND, row=21)
+        b.wait_for_input()
+        b.send_keys('d')
+        rig.menu()
+        b.send_keys('q')
+        b.wait_for_text("Press 'P' to Proceed -")
+        keys = b.read_file('B', 'STOCK.KEY')
+        self.assertEqual(keys, b''.join(
+            key_entry(10003 if n == 3 else n, k, 6) for n, (k, _) in enumerate(STOCK_ROWS, 1)))
+
     def test_print_scan_prints_every_match(self):
         rig = self.rig(STOCK, STOCK_ROWS, mode='p')
         b = rig.start()

@@ -49,6 +49,12 @@ void comparisons(const TableVars& t, const Values& order, RelationalCode& out) {
   templates().emit(out.lines, "rel_tests.bas", tests);
 }
 
+// A field's label on the input screen: cut to 20 characters and "..."
+// when it is longer.
+std::string relational_label(const std::string& label) {
+  return label.size() > 20 ? label.substr(0, 20) + "..." : label;
+}
+
 // The input screen: a line per field, then the start of the search.
 void input_screen(const TableVars& t, RelationalCode& out) {
   const bool dates = t.date_search != 0;
@@ -111,10 +117,6 @@ void scan(bool dates, RelationalCode& out) {
 }
 
 }  // namespace
-
-std::string relational_label(const std::string& label) {
-  return label.size() > 20 ? label.substr(0, 20) + "..." : label;
-}
 
 RelationalCode relational_search(const TableVars& t) {
   RelationalCode out;

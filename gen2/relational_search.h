@@ -15,10 +15,6 @@
 
 namespace gt::gen2 {
 
-/// The input screen's line for a field: its label cut to 20 characters
-/// and "..." when it is longer.
-std::string relational_label(const std::string& label);
-
 struct RelationalCode {
   std::vector<std::string> lines;  // in the order written
   /// The numbers drawn with the line counter: the comparison tests.

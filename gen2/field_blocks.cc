@@ -9,14 +9,6 @@ namespace {
 
 std::string num(int v) { return std::to_string(v); }
 
-// The values @l@, @l10@ .. @l<last>@ of a block starting at `l`.
-Values offsets(const std::string& prefix, int l, int last) {
-  Values v;
-  v[prefix] = num(l);
-  for (int k = 10; k <= last; k += 10) v[prefix + num(k)] = num(l + k);
-  return v;
-}
-
 class Writer {
  public:
   explicit Writer(ScreenBlock& out) : out_(out) {}
@@ -41,7 +33,7 @@ class Writer {
 
   void field(const ScreenElement& e, bool numeric_key, bool last) {
     const int l = draw();
-    Values v = offsets("l", l, e.key() ? 140 : 120);
+    Values v = line_offsets("l", l, e.key() ? 140 : 120);
     v["row"] = num(e.row);
     v["column"] = num(e.column);
     v["colour"] = num(e.colour);
@@ -95,7 +87,7 @@ ScreenBlock screen_block(const TableVars& t, const std::vector<ScreenElement>& e
   // E .. E+130 close the walk; E+140 .. E+160 are the next section's.
   out.e = w.draw();
   for (int k = 10; k <= 130; k += 10) w.draw();
-  Values closing = offsets("e", out.e, 130);
+  Values closing = line_offsets("e", out.e, 130);
   closing["search"] =
       t.relational ? "IF SE% THEN GOSUB 750:GOTO " + num(out.e + 110) + " ELSE " : "";
   templates().emit(out.lines, "closing.bas", closing);

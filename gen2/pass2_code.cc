@@ -10,7 +10,8 @@ namespace gt::gen2 {
 
 namespace {
 
-void append(std::vector<std::string>& out, const std::vector<std::string>& lines) {
+template <class T>
+void append(std::vector<T>& out, const std::vector<T>& lines) {
   out.insert(out.end(), lines.begin(), lines.end());
 }
 
@@ -43,7 +44,9 @@ Pass2Code pass2_code(const GenerationInput& input) {
   s.push_back({"Binary/Sequential Searches.      ", {90}, true, field_width_line()});
   if (t.relational) {
     Section relational = marker("Relational Searches.             ", 24990, false);
-    relational.lines = relational_search_lines(input);
+    RelationalCode rel = relational_search(t);
+    relational.lines = rel.lines;
+    append(relational.numbers, rel.drawn);
     s.push_back(relational);
   }
   Section final_code = marker("Final Code - Continue/Exit -     ", 32590, false);

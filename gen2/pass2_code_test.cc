@@ -294,8 +294,69 @@ TEST(Sections, TitlesAndNumbersFollowThePass) {
   code = generate(t);
   ASSERT_EQ(code.sections.size(), plain.size() + 1);
   EXPECT_EQ(code.sections[8].title, "Relational Searches.             ");
-  EXPECT_EQ(code.sections[8].numbers, std::vector<int>{25000});
+  // 25000, then the comparison tests drawn with the line counter.
+  EXPECT_EQ(code.sections[8].numbers, (std::vector<int>{25000, 1820, 1830, 1840, 1850, 1860, 1870,
+                                                        1880, 1890, 1900, 1910, 1920, 1930, 1940}));
   EXPECT_EQ(code.sections[9].title, plain[8].title);
+  t.date_search = -1;
+  code = generate(t);
+  EXPECT_EQ(code.sections[8].numbers.size(), 14u);
+  EXPECT_EQ(code.sections[8].numbers[1], 1840);
+  EXPECT_EQ(code.sections[8].numbers.back(), 1960);
+}
+
+// The relational lines: none without the flag; the dispatch sends code 8 to
+// the contains test; the date variant adds its value and row conversions
+// in the table's date order; the input screen takes a second page after
+// 16 fields, and a long label is cut.
+TEST(RelationalSearch, LinesFollowTheFlagsAndTheFields) {
+  std::vector<gen1::FieldSpec> fields = {{"CODE", "XXXX"}, {"A LABEL OF MORE THAN TWENTY", "##"}};
+  for (int f = 3; f <= 17; ++f) fields.push_back({"F" + std::to_string(f), "X"});
+  TableVars t = gen1::make_table(fields);
+  const auto relational = [](const std::map<int, std::string>& l) {
+    std::set<int> out;
+    for (const auto& [n, text] : l) {
+      if ((n >= 750 && n <= 990) || (n >= 1630 && n <= 1960) || (n >= 25000 && n <= 28020)) {
+        out.insert(n);
+      }
+    }
+    return out;
+  };
+  EXPECT_TRUE(relational(by_number(generate(t))).empty());
+
+  t.relational = -1;
+  std::map<int, std::string> l = by_number(generate(t));
+  EXPECT_EQ(l.at(1810),
+            "1810 ON OC% GOTO 1820,1830,1840,1850,1860,1870,1880,1820,1890,1900,1910,1920,"
+            "1930,1940");
+  EXPECT_FALSE(l.count(1740) || l.count(1950));
+  EXPECT_NE(l.at(25020).find("PRINT \"A LABEL OF MORE THAN... \";"), std::string::npos);
+  EXPECT_EQ(l.at(25170).find("25170 GOSUB 1560:LOCATE 4,2:"), 0u);
+  EXPECT_NE(l.at(25170).find("IF X% THEN GOSUB 1560:GOTO 25160 ELSE IN%=17:"), std::string::npos);
+  EXPECT_EQ(l.at(25160).find("25160 LOCATE 19,2:"), 0u);
+  EXPECT_EQ(l.at(25180).find("25180 JP%=0:"), 0u);
+  EXPECT_EQ(relational(l).size(), 76u);
+
+  // Year, month and day of a date value (1740) and of a row value (1820)
+  // in American and in European order.
+  t.date_search = -1;
+  const struct {
+    int european;
+    const char* value;
+    const char* row;
+  } orders[] = {
+      {0, "M$=MID$(CD$,1+2*V1%,2)+MID$(CD$,1,2)+MID$(CD$,1+V1%,2)",
+       "AX$=MID$(AX$,1+2*CD%,2)+MID$(AX$,1,2)+MID$(AX$,1+CD%,2)"},
+      {-1, "M$=MID$(CD$,1+2*V1%,2)+MID$(CD$,1+V1%,2)+MID$(CD$,1,2)",
+       "AX$=MID$(AX$,1+2*CD%,2)+MID$(AX$,1+CD%,2)+MID$(AX$,1,2)"},
+  };
+  for (const auto& o : orders) {
+    t.european = o.european;
+    l = by_number(generate(t));
+    EXPECT_NE(l.at(1740).find(o.value), std::string::npos) << o.european;
+    EXPECT_NE(l.at(1820).find(o.row), std::string::npos) << o.european;
+    EXPECT_EQ(l.at(1810).substr(0, 30), "1810 AX$=X0$:ON OC% GOTO 1840,");
+  }
 }
 
 TEST(ScreenWalk, SplitsLinesIntoTextRunsAndFields) {

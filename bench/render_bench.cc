@@ -10,6 +10,7 @@
 //   status row        a whole row of 80 cells rewritten in another colour
 //   full redraw       the whole form painted anew (first frame, window change)
 //   worst redraw      every cell in another colour than its neighbour
+//   scrolled line     a full report screen scrolled up by one printed line
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,7 +24,7 @@ namespace {
 using gt::Screen;
 using gt::term::ShownState;
 
-const gt::term::TerminalCaps kCaps{gt::term::ColorMode::kSixteen, true};
+const gt::term::TerminalCaps kCaps{gt::term::ColorMode::kSixteen, gt::term::CursorStyle::kDecscusr};
 const gt::term::WindowSize kWindow{};
 
 // A data-entry form as the programs draw it: a frame, a title, labelled
@@ -76,8 +77,21 @@ Screen checkerboard() {
   return s;
 }
 
+// A report that has filled the screen and scrolls on, line by line.
+Screen report_lines(int lines) {
+  Screen s;
+  s.color(14, 1);
+  s.cls();
+  for (int i = 1; i <= lines; ++i) {
+    s.print("Field " + std::to_string(i) + " ....... Text      Width " + std::to_string(i % 40) +
+            "   Start " + std::to_string(i * 12));
+    s.newline();
+  }
+  return s;
+}
+
 struct Measured {
-  std::size_t typed_char, next_char, one_cell, status_row, full_redraw, worst_redraw;
+  std::size_t typed_char, next_char, one_cell, status_row, full_redraw, worst_redraw, scrolled_line;
 };
 
 std::size_t frame(const Screen& s, ShownState& shown) {
@@ -106,6 +120,12 @@ Measured measure() {
   m.status_row = frame(s, shown);
   ShownState fresh;
   m.worst_redraw = frame(checkerboard(), fresh);
+  Screen report = report_lines(30);
+  ShownState scrolled;
+  frame(report, scrolled);
+  report.print("Field 31 ....... Numeric   Width 12   Start 372");
+  report.newline();
+  m.scrolled_line = frame(report, scrolled);
   return m;
 }
 
@@ -115,9 +135,10 @@ bool check(const Measured& m) {
     std::size_t bytes, bound;
   };
   const Row rows[] = {
-      {"typed character", m.typed_char, 40}, {"next character", m.next_char, 40},
-      {"one cell", m.one_cell, 40},          {"status row", m.status_row, 200},
-      {"full redraw", m.full_redraw, 6000},  {"worst redraw", m.worst_redraw, 30000}};
+      {"typed character", m.typed_char, 40},  {"next character", m.next_char, 40},
+      {"one cell", m.one_cell, 40},           {"status row", m.status_row, 200},
+      {"full redraw", m.full_redraw, 6000},   {"worst redraw", m.worst_redraw, 30000},
+      {"scrolled line", m.scrolled_line, 150}};
   bool ok = true;
   std::printf("%-16s %7s %7s\n", "frame", "bytes", "bound");
   for (const Row& r : rows) {

@@ -13,6 +13,10 @@ char code_digit(char type_char) {
 std::string program_file(const std::string& name) { return name + ".BAS"; }
 std::string sort_program_file(const std::string& name) { return name + "-S.BAS"; }
 std::string table_params_file(const std::string& name) { return name + ".TPM"; }
+std::string data_file(const std::string& name) { return name + ".DAT"; }
+std::string key_index_file(const std::string& name) { return name + ".KEY"; }
+std::string pointer_file(const std::string& name) { return name + ".PNT"; }
+std::string config_file(const std::string& name) { return name + ".CFG"; }
 
 KeyClass classify_key(std::string_view key_image, bool large_model) {
   KeyClass k;

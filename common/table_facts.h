@@ -29,6 +29,13 @@ inline constexpr const char* kWorkFile = "SUPER.EXM";
 std::string program_file(const std::string& name);
 std::string sort_program_file(const std::string& name);
 std::string table_params_file(const std::string& name);
+/// The files of the generated application of table `name`: the data file,
+/// the key index and the pointer file (on the working drive) and the
+/// configuration file (on the current drive).
+std::string data_file(const std::string& name);
+std::string key_index_file(const std::string& name);
+std::string pointer_file(const std::string& name);
+std::string config_file(const std::string& name);
 
 /// What the key field's image makes of the table's size.
 struct KeyClass {

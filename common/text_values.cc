@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
+#include "common/number_prefix.h"
 #include "platform/basic_error.h"
 
 namespace gt {
@@ -79,12 +79,9 @@ std::string TextReader::value() {
 double TextReader::number() {
   std::string v = value();
   if (v.empty()) return 0;
-  const char* begin = v.c_str();
-  char* end = nullptr;
-  double d = std::strtod(begin, &end);
-  bool hexlike = v.find_first_of("xXpP") != std::string::npos;  // strtod's extras
-  if (end != begin + v.size() || hexlike || !std::isfinite(d)) throw BasicError(13);
-  return d;
+  NumberPrefix n = number_prefix(v);
+  if (n.end != v.size() || !std::isfinite(n.value)) throw BasicError(13);
+  return n.value;
 }
 
 int TextReader::whole(int lo, int hi, int bad) {

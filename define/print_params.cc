@@ -2,8 +2,9 @@
 #include "define/print_params.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
+
+#include "common/number_prefix.h"
 
 namespace gt {
 
@@ -39,22 +40,9 @@ void show(Stage& stage, const PrintParams& params) {
 }  // namespace
 
 std::optional<int> parameter_value(std::string_view entry, int lo, int hi) {
-  std::size_t i = entry.find_first_not_of(' ');
-  std::string number;
-  if (i != std::string_view::npos && (entry[i] == '-' || entry[i] == '+')) number += entry[i++];
-  bool point = false;
-  for (; i < entry.size(); ++i) {
-    char c = entry[i];
-    if (c == '.' && !point) {
-      point = true;
-    } else if (c < '0' || c > '9') {
-      break;
-    }
-    number += c;
-  }
-  // strtod takes what is a number of the prefix; a prefix of no digits is 0,
-  // and one too large for any type is infinite, so outside every range.
-  double v = std::strtod(number.c_str(), nullptr);
+  // No number is 0; one too large for any type is infinite, so outside
+  // every range.
+  double v = number_prefix(entry).value;
   if (v < 0) return std::nullopt;
   v = std::floor(v + 0.5);
   if (v < lo || v > hi) return std::nullopt;

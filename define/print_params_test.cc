@@ -27,7 +27,8 @@ TEST(ParameterValue, NumberAtTheStartRoundedAndInRange) {
       {"-0.4", 0, 31, std::nullopt},  // negative before rounding
       {"31", 0, 31, 31},
       {"32", 0, 31, std::nullopt},
-      {"3E2", 1, 3, 3},
+      {"3E2", 1, 400, 300},  // an exponent counts, as in VAL
+      {"1.5E1", 1, 31, 15},
   };
   for (const auto& c : cases) EXPECT_EQ(parameter_value(c.entry, c.lo, c.hi), c.expect) << c.entry;
 }

@@ -56,10 +56,12 @@ class ReportWriter {
     colour(frame);
     line(std::string(37, '\xCD'));
   }
-  /// Any key waiting holds the screen report until the next key.
+  /// The screen report goes at a readable pace; any key waiting holds it
+  /// until the next key.
   void pause_check() {
     if (printer_) return;
     Console& console = stage_.console;
+    console.pause(kPacedLineMs);
     if (console.inkey().empty()) return;
     Screen& screen = stage_.screen;
     const int fg = screen.fg();

@@ -17,7 +17,10 @@ std::string cover_fields(int bytes, const std::string& prefix, int first) {
   std::string text;
   int j = first;
   for (; bytes >= kChunk; bytes -= kChunk) text += ",255 AS " + prefix + std::to_string(j++) + "$";
-  if (bytes > 0) text += "," + std::to_string(bytes) + " AS " + prefix + std::to_string(j) + "$";
+  if (bytes > 0) {
+    text += ',';
+    text += std::to_string(bytes) + " AS " + prefix + std::to_string(j) + "$";
+  }
   return text;
 }
 
@@ -32,7 +35,8 @@ std::vector<std::string> read_record_lines(const std::vector<int>& widths) {
       line += 10;
       text = std::to_string(line) + " FIELD #3" + cover_fields(mapped, "D", 0);
     }
-    text += "," + std::to_string(widths[f - 1]) + " AS H$(" + std::to_string(f) + ")";
+    text += ',';
+    text += std::to_string(widths[f - 1]) + " AS H$(" + std::to_string(f) + ")";
     mapped += widths[f - 1];
     ended_by_get = f % 12 == 0;
     if (ended_by_get) {

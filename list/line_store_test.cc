@@ -7,29 +7,15 @@
 namespace gt {
 namespace {
 
-TEST(LineKey, LeadingNumberOrZero) {
+// The number itself is read by number_prefix (common/number_prefix_test.cc);
+// the key is that number in single precision.
+TEST(LineKey, TheLeadingNumberInSinglePrecision) {
   struct {
     const char* text;
     float key;
   } cases[] = {
-      {"10 PRINT", 10},
-      {"   20 REM", 20},
-      {"65529 END", 65529},
-      {"-5 X", -5},
-      {"+7 Y", 7},
-      {".5 Z", 0.5f},
-      {"1.5E2 A", 150},
-      {"25D-1", 2.5f},
-      {"1E", 1},   // an exponent without digits is not part of the number
-      {"1E+", 1},  // nor is its sign alone
-      {"12A", 12},
-      {"1 2", 1},  // a blank ends the number
-      {"123456789", 123456789.0f},
-      {"REM no number", 0},
-      {"&H10 hex is not a line number", 0},
-      {"- 5", 0},
-      {".", 0},
-      {"", 0},
+      {"10 PRINT", 10}, {"65529 END", 65529}, {"25D-1", 2.5f}, {"123456789", 123456789.0f},
+      {"0.1 X", 0.1f},  {"REM no number", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(line_key(c.text), c.key) << c.text;
 }

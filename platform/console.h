@@ -13,6 +13,10 @@
 
 namespace gt {
 
+/// Screen output that a key can hold goes at a pace a person can follow
+/// (and stop): a line at a time with this pause after it.
+inline constexpr int kPacedLineMs = 50;
+
 class Console {
  public:
   Console() = default;

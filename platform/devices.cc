@@ -4,11 +4,13 @@
 // and its output and errors discarded (they would garble the screen).  The
 // command's first word must name a program on PATH or by path, so a missing
 // spooler is 68 at the opening rather than a silent shell error.  A write to
-// a command that has ended is 24 and never raises SIGPIPE.  Closing the
-// device ends the input and waits for the command.
+// a command that has ended, or that takes nothing for kPrinterTimeoutMs, is
+// 24 and never raises SIGPIPE.  Closing the device ends the input and waits
+// as long for the command; one still running then is left to finish.
 #include "platform/devices.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -17,6 +19,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -115,6 +118,7 @@ class CommandPrinter : public Device {
     if (!command_found(command)) throw BasicError(err::kDeviceUnavailable);
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) throw BasicError(err::kDeviceUnavailable);
+    ::fcntl(fds[1], F_SETFL, O_NONBLOCK);  // writes wait in poll(), with a time limit
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
@@ -134,21 +138,23 @@ class CommandPrinter : public Device {
 
   ~CommandPrinter() override {
     ::close(fd_);
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPrinterTimeoutMs);
     int status;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid_, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < until)
+      ::poll(nullptr, 0, 10);
   }
 
   void write(std::string_view bytes) override {
     check(drives_, FileOp::kDeviceWrite, device_);
     int e = write_without_sigpipe(bytes);
-    if (e == EPIPE) throw BasicError(err::kDeviceTimeout);
+    if (e == EPIPE || e == ETIMEDOUT) throw BasicError(err::kDeviceTimeout);
     if (e != 0) throw BasicError(err::kDeviceIoError);
   }
 
  private:
   // Writes with SIGPIPE blocked for this thread; a SIGPIPE the write raised
-  // is taken back before the mask is restored.  Returns 0 or the errno.
+  // is taken back before the mask is restored.  Returns 0 or the errno;
+  // ETIMEDOUT when the command took nothing for kPrinterTimeoutMs.
   int write_without_sigpipe(std::string_view bytes) {
     sigset_t pipe_set, old_mask, pending;
     sigemptyset(&pipe_set);
@@ -157,14 +163,29 @@ class CommandPrinter : public Device {
     sigpending(&pending);
     bool was_pending = sigismember(&pending, SIGPIPE);
     int e = 0;
+    auto limit = std::chrono::milliseconds(kPrinterTimeoutMs);
+    auto until = std::chrono::steady_clock::now() + limit;
     while (!bytes.empty()) {
       ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-      if (n < 0) {
-        if (errno == EINTR) continue;
+      if (n >= 0) {
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        until = std::chrono::steady_clock::now() + limit;  // it takes output
+        continue;
+      }
+      if (errno == EINTR) continue;
+      if (errno != EAGAIN) {
         e = errno;
         break;
       }
-      bytes.remove_prefix(static_cast<std::size_t>(n));
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      until - std::chrono::steady_clock::now())
+                      .count();
+      if (left <= 0) {
+        e = ETIMEDOUT;
+        break;
+      }
+      pollfd p{fd_, POLLOUT, 0};
+      ::poll(&p, 1, static_cast<int>(left));
     }
     if (e == EPIPE && !was_pending) {
       timespec zero{0, 0};

@@ -2,9 +2,9 @@
 //
 // A printer appends to LPTn.PRN on the current drive, or feeds the command
 // the drive map gives it.  Failures: 68 device unavailable (no such device,
-// or its command cannot be started), 24 device time-out (the command stopped
-// taking output), 27 out of paper or not ready (the print file cannot be
-// written).
+// or its command cannot be started), 24 device time-out (the command ended,
+// or took no output for kPrinterTimeoutMs), 27 out of paper or not ready
+// (the print file cannot be written).
 #pragma once
 
 #include <memory>
@@ -12,6 +12,10 @@
 #include <string_view>
 
 namespace gt {
+
+/// How long a printer command may take no output before a write is a
+/// device time-out, and how long closing waits for it to end.
+inline constexpr int kPrinterTimeoutMs = 3000;
 
 class Drives;
 class Screen;

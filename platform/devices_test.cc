@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -158,6 +159,24 @@ TEST_F(DevicesTest, CommandThatEndsAtOnceTimesOutWithoutSigpipe) {
   sigset_t pending;
   sigpending(&pending);
   EXPECT_FALSE(sigismember(&pending, SIGPIPE));
+}
+
+TEST_F(DevicesTest, CommandThatStopsTakingOutputTimesOut) {
+  auto began = std::chrono::steady_clock::now();
+  auto seconds = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  };
+  {
+    auto lpt1 = with_printer("sleep 30").open("LPT1:");
+    lpt1->write("A SHORT LINE\r\n");  // the pipe holds it
+    EXPECT_LT(seconds(), 1.0);
+    std::string page(1 << 20, 'x');
+    EXPECT_EQ(error_of([&] { lpt1->write(page); }), 24);
+    EXPECT_GE(seconds(), kPrinterTimeoutMs / 1000.0);
+    EXPECT_LT(seconds(), kPrinterTimeoutMs / 1000.0 + 2);
+  }
+  // Closing waits for the command no longer than that either.
+  EXPECT_LT(seconds(), 2 * kPrinterTimeoutMs / 1000.0 + 2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -363,6 +364,40 @@ std::string Drives::read(std::string_view name, std::size_t limit) {
   return read_file(t.path, limit);
 }
 
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+  std::swap(data_, other.data_);
+  std::swap(size_, other.size_);
+  return *this;
+}
+
+MappedFile::~MappedFile() {
+  if (size_ != 0) ::munmap(const_cast<void*>(data_), size_);
+}
+
+MappedFile Drives::map(std::string_view name, std::size_t limit) {
+  check(FileOp::kRead, name);
+  Target t = resolve(map_, name, false);
+  if (!t.found) throw BasicError(err::kFileNotFound);
+  int fd = ::open(t.path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw_errno(errno);
+  struct stat st;
+  int failed = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (failed != 0) {
+    ::close(fd);
+    throw_errno(failed);
+  }
+  std::size_t size = std::min<std::size_t>(st.st_size, limit);
+  void* data =
+      size == 0 ? nullptr : ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  int e = errno;
+  ::close(fd);
+  if (data == MAP_FAILED) throw_errno(e);
+  return MappedFile(data, size);
+}
+
 void Drives::write(std::string_view name, std::string_view bytes) {
   std::optional<PartWay> part = check_write(FileOp::kWrite, name);
   Target t = resolve(map_, name, false);
@@ -440,6 +475,11 @@ bool Drives::exists(std::string_view name) {
     if (e.code() == err::kPathNotFound) return false;
     throw;
   }
+}
+
+bool Drives::ready(char letter) {
+  int drive = std::toupper(static_cast<unsigned char>(letter)) - 'A';
+  return drive >= 0 && drive < 5 && is_dir(map_.dirs[drive]);
 }
 
 std::string Drives::host_path(std::string_view name) { return resolve(map_, name, false).path; }

@@ -42,12 +42,32 @@ struct DriveMap {
 inline constexpr const char* kDriveMapFile = "DRIVES.CFG";
 inline constexpr std::size_t kDefaultReadLimit = 1 << 20;
 
+/// The bytes of a file mapped read-only, for reading large files without
+/// copying them; the view stays valid while the mapping lives.
+class MappedFile {
+ public:
+  MappedFile() = default;
+  MappedFile(const void* data, std::size_t size) : data_(data), size_(size) {}
+  MappedFile(MappedFile&& other) noexcept;
+  MappedFile& operator=(MappedFile&& other) noexcept;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile();
+  std::string_view bytes() const { return {static_cast<const char*>(data_), size_}; }
+
+ private:
+  const void* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 class Drives {
  public:
   explicit Drives(DriveMap map, FaultPlan* faults = nullptr);
 
   /// The whole file, at most `limit` bytes of it.
   std::string read(std::string_view name, std::size_t limit = kDefaultReadLimit);
+  /// The whole file mapped read-only, at most `limit` bytes of it.
+  MappedFile map(std::string_view name, std::size_t limit);
   /// Creates (or truncates) the file and writes `bytes`.
   void write(std::string_view name, std::string_view bytes);
   /// Writes a file anew: the bytes go to a temporary name on the same drive
@@ -63,6 +83,8 @@ class Drives {
   /// as "B:*.TSC"; 53 when nothing matches.
   std::vector<std::string> list(std::string_view pattern);
   bool exists(std::string_view name);
+  /// True when drive `letter` (A-E) is ready: its directory is there.
+  bool ready(char letter);
   /// The host path a DOS name stands for (for devices and program start).
   std::string host_path(std::string_view name);
 

@@ -142,6 +142,22 @@ TEST_F(DrivesTest, BadNamesAndUnreachablePaths) {
   EXPECT_EQ(names_in(b_.path()), std::set<std::string>{"SUB"});
 }
 
+TEST_F(DrivesTest, MapViewsAFileReadOnlyUpToItsLimit) {
+  put(b("Big.Dat"), "0123456789");
+  put(b("EMPTY.DAT"), "");
+  MappedFile whole = drives.map("b:big.dat", 100);
+  EXPECT_EQ(whole.bytes(), "0123456789");
+  MappedFile moved = std::move(whole);
+  EXPECT_EQ(moved.bytes(), "0123456789");
+  EXPECT_EQ(whole.bytes(), "");
+  EXPECT_EQ(drives.map("B:BIG.DAT", 4).bytes(), "0123");
+  EXPECT_EQ(drives.map("B:EMPTY.DAT", 100).bytes(), "");
+  EXPECT_EQ(error_of([&] { drives.map("B:MISSING.DAT", 100); }), 53);
+  EXPECT_EQ(error_of([&] { drives.map("B:..\\..\\BIG.DAT", 100).bytes(); }), 0);
+  faults.arm(FileOp::kRead, 72);
+  EXPECT_EQ(error_of([&] { drives.map("B:BIG.DAT", 100); }), 72);
+}
+
 TEST_F(DrivesTest, MissingFilesAndDrives) {
   EXPECT_EQ(error_of([&] { drives.read("MISSING.TXT"); }), 53);
   EXPECT_EQ(error_of([&] { drives.remove("MISSING.TXT"); }), 53);
@@ -157,6 +173,9 @@ TEST_F(DrivesTest, MissingFilesAndDrives) {
   EXPECT_EQ(error_of([&] { gone.list("C:*.*"); }), 71);
   EXPECT_EQ(error_of([&] { gone.remove("C:*.*"); }), 71);
   EXPECT_EQ(error_of([&] { gone.exists("C:X"); }), 71);
+  EXPECT_FALSE(gone.ready('C'));
+  EXPECT_TRUE(gone.ready('b'));
+  EXPECT_FALSE(gone.ready('F'));
   EXPECT_FALSE(fs::exists(a("GONE")));
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/display_config.h"
+#include "common/number_prefix.h"
 #include "common/stage.h"
 #include "common/text_values.h"
 #include "platform/basic_error.h"
@@ -24,27 +25,7 @@ double basic_val(const std::string& text) {
     }
     return v > 0x7FFF ? v - 0x10000 : v;
   }
-  std::size_t start = i;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  std::size_t digits = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) ++digits;
-  if (i < text.size() && text[i] == '.') {
-    for (++i; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) ++digits;
-  }
-  if (digits == 0) return 0;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'D')) {
-    std::size_t e = i + 1;
-    if (e < text.size() && (text[e] == '-' || text[e] == '+')) ++e;
-    if (e < text.size() && std::isdigit(static_cast<unsigned char>(text[e]))) {
-      for (i = e; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-      }
-    }
-  }
-  std::string number = text.substr(start, i - start);
-  for (char& c : number) {
-    if (c == 'D') c = 'E';
-  }
-  double v = std::strtod(number.c_str(), nullptr);
+  double v = number_prefix(std::string_view(text).substr(i)).value;
   if (!std::isfinite(v) || std::fabs(v) > 1.7e38) throw BasicError(err::kOverflow);
   return v;
 }

@@ -58,7 +58,8 @@ std::string ScriptedConsole::dump() const {
   for (int r = 1; r <= kRows; ++r) {
     std::string line = screen().row_text(r);
     while (!line.empty() && line.back() == ' ') line.pop_back();
-    out += (r < 10 ? " " : "") + std::to_string(r) + "|" + line + "\n";
+    if (r < 10) out += ' ';
+    out += std::to_string(r) + "|" + line + "\n";
   }
   return out;
 }
@@ -66,17 +67,6 @@ std::string ScriptedConsole::dump() const {
 void RecordingLauncher::start(const std::string& dos_name) {
   if (!available.count(dos_name)) throw BasicError(err::kFileNotFound);
   throw ProgramStarted{dos_name};
-}
-
-TempDir::TempDir() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "gt-test-XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot create a temporary directory");
-  path_ = tmpl;
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
 }
 
 HeadlessPlatform::HeadlessPlatform() : HeadlessPlatform(DriveMap{}) {}

@@ -14,6 +14,7 @@
 
 #include "platform/faults.h"
 #include "platform/platform.h"
+#include "platform/process.h"
 
 namespace gt::fake {
 
@@ -93,17 +94,7 @@ class RecordingLauncher : public Launcher {
 };
 
 /// A directory that is removed with everything in it at destruction.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using TempDir = ScratchDir;
 
 struct RunResult {
   int status = 0;

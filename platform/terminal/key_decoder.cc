@@ -1,6 +1,8 @@
 // The key table and the byte-by-byte decoder.
 #include "platform/terminal/key_decoder.h"
 
+#include <cctype>
+#include <string_view>
 #include <utility>
 
 #include "platform/keys.h"
@@ -202,6 +204,24 @@ std::string KeyTable::lookup(std::string_view seq) const {
   return "";
 }
 
+namespace {
+
+// The BIOS scan code of Alt with a letter (either case); 0 for any other
+// character.  The terminal sends Alt-x as Esc and x.
+int alt_scan(char c) {
+  static constexpr std::string_view kRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+  static constexpr int kFirst[] = {16, 30, 44};
+  char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (u < 'A' || u > 'Z') return 0;
+  for (int row = 0; row < 3; ++row) {
+    if (std::size_t at = kRows[row].find(u); at != std::string_view::npos)
+      return kFirst[row] + static_cast<int>(at);
+  }
+  return 0;
+}
+
+}  // namespace
+
 KeyDecoder::KeyDecoder(KeyTable table) : table_(std::move(table)) {}
 
 void KeyDecoder::feed(std::string_view bytes) {
@@ -214,9 +234,14 @@ void KeyDecoder::decode() {
     auto c = static_cast<unsigned char>(buf_[0]);
     if (c == key::kEsc) {
       if (buf_.size() == 1) return;
-      if (buf_[1] != '[' && buf_[1] != 'O') {  // Esc, then another key
-        push(std::string(1, '\x1b'));
-        buf_.erase(0, 1);
+      if (buf_[1] != '[' && buf_[1] != 'O') {
+        if (int scan = alt_scan(buf_[1])) {  // Alt with a letter
+          push(key::extended(scan));
+          buf_.erase(0, 2);
+        } else {  // Esc, then another key
+          push(std::string(1, '\x1b'));
+          buf_.erase(0, 1);
+        }
         continue;
       }
       Scanned s = scan_sequence(buf_);
@@ -264,7 +289,9 @@ void KeyDecoder::decode() {
 }
 
 void KeyDecoder::resolve_pending() {
-  if (!buf_.empty() && buf_.size() <= 2 && buf_[0] == '\x1b') {
+  if (buf_ == "\x1bO") {
+    push(key::extended(alt_scan('O')));
+  } else if (!buf_.empty() && buf_.size() <= 2 && buf_[0] == '\x1b') {
     push(std::string(1, '\x1b'));
     if (buf_.size() == 2) push(buf_.substr(1));
   }

@@ -6,7 +6,9 @@
 // and the linux console's ESC [ [ x), so a sequence that is not in the table
 // is dropped whole and never leaks out as stray characters.  A lone Esc, or a
 // sequence cut short, waits until the caller reports silence
-// (resolve_pending()).  Ctrl-C is not a key: it raises the interrupt flag.
+// (resolve_pending()).  Esc and a letter together is Alt with that letter,
+// the extended key of its scan code, as the PC keyboard gave it.  Ctrl-C is
+// not a key: it raises the interrupt flag.
 #pragma once
 
 #include <deque>
@@ -44,9 +46,8 @@ class KeyDecoder {
   void feed(std::string_view bytes);
   /// True while the bytes end in an incomplete sequence.
   bool pending() const { return !buf_.empty(); }
-  /// The terminal has been silent: a lone Esc is the Esc key (and ESC [ or
-  /// ESC O typed by hand are Esc and that character); a longer incomplete
-  /// sequence is dropped.
+  /// The terminal has been silent: a lone Esc is the Esc key (ESC [ is Esc
+  /// and "[", ESC O is Alt-O); a longer incomplete sequence is dropped.
   void resolve_pending();
 
   bool has_key() const { return !keys_.empty(); }

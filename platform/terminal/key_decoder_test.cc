@@ -76,7 +76,19 @@ const Case kCases[] = {
     {"Return as CR or LF", "\r\n", {ch(13), ch(13)}},
     {"plain characters and Tab", "aZ 9\t~", {"a", "Z", " ", "9", ch(9), "~"}},
     {"a lone Esc at the end", "x\x1b", {"x", ch(27)}},
-    {"Esc then a letter in one read", "\x1bq", {ch(27), "q"}},
+    {"Alt with a letter is its scan code",
+     "\x1b"
+     "q\x1b"
+     "P\x1b"
+     "a\x1b"
+     "L\x1b"
+     "z\x1b"
+     "M",
+     {ext(16), ext(25), ext(30), ext(38), ext(44), ext(50)}},
+    {"Esc then a character that is no letter",
+     "\x1b"
+     "1\x1b ",
+     {ch(27), "1", ch(27), " "}},
     {"Esc Esc", "\x1b\x1b", {ch(27), ch(27)}},
     {"Esc then an arrow", "\x1b\x1b[A", {ch(27), ext(key::kUp)}},
     {"Esc and [ typed by hand", "\x1b[", {ch(27), "["}},
@@ -116,6 +128,10 @@ TEST(KeyDecoder, AnIncompleteSequenceWaitsForMoreOrForSilence) {
   d.resolve_pending();
   EXPECT_FALSE(d.pending());
   EXPECT_EQ(drain(d), Keys{ch(27)});
+  d.feed("\x1bO");  // the start of an SS3 sequence, or Alt-O
+  EXPECT_TRUE(d.pending());
+  d.resolve_pending();
+  EXPECT_EQ(drain(d), Keys{ext(24)});
 }
 
 TEST(KeyDecoder, CtrlCIsTheInterruptNotAKey) {
@@ -142,7 +158,7 @@ TEST(KeyDecoder, QueuedKeysAndAHalfSequenceCarryOver) {
   KeyDecoder next;
   next.restore(first.queued_keys(), first.undecoded());
   next.feed("5D");
-  EXPECT_EQ(drain(next), (Keys{"a", ext(key::kUp), ch(27), "q", ext(115)}));
+  EXPECT_EQ(drain(next), (Keys{"a", ext(key::kUp), ext(16), ext(115)}));  // Alt-Q
 }
 
 TEST(KeyTable, TerminfoCapabilitiesCompleteAndOverrideTheTable) {

@@ -1,6 +1,7 @@
 // The frame renderer: cell diffing, cursor moves and SGR changes.
 #include "platform/terminal/renderer.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,12 @@ constexpr std::string_view kTooSmall = "Please make the terminal at least 80 col
 
 bool is_blank(std::uint8_t ch) { return ch == 0 || ch == ' ' || ch == 255; }
 
+// The character a cell shows: on a monochrome display a foreground of
+// colour 0 (or 8) on background 0 is not displayed at all.
+std::uint8_t shown_char(const Cell& cell, ColorMode mode) {
+  return mode == ColorMode::kMono && (cell.attr & 0x77) == 0 ? ' ' : cell.ch;
+}
+
 // A blank shows only its background (and underline or reverse video).
 bool blank_alike(const Pen& a, const Pen& b) {
   return a.bg == b.bg && a.reverse == b.reverse && a.underline == b.underline;
@@ -23,8 +30,9 @@ bool blank_alike(const Pen& a, const Pen& b) {
 bool same_look(const Cell& a, const Cell& b, ColorMode mode) {
   if (a == b) return true;
   Pen pa = pen_for(a.attr, mode), pb = pen_for(b.attr, mode);
-  if (is_blank(a.ch) && is_blank(b.ch)) return blank_alike(pa, pb);
-  return cp437_glyph(a.ch) == cp437_glyph(b.ch) && pa == pb;
+  std::uint8_t ca = shown_char(a, mode), cb = shown_char(b, mode);
+  if (is_blank(ca) && is_blank(cb)) return blank_alike(pa, pb);
+  return cp437_glyph(ca) == cp437_glyph(cb) && pa == pb;
 }
 
 std::string csi(int n, char final) {
@@ -64,6 +72,7 @@ class Frame {
 
   void clear() {
     out_ += "\x1b[0m\x1b[H\x1b[2J";
+    shown_.border = -1;
     shown_.pen = Pen{};
     shown_.pen_known = true;
     shown_.cur_row = shown_.cur_col = 0;
@@ -99,10 +108,11 @@ class Frame {
     const Cell& want = model_.cells[r][c];
     move_to(r, c);
     Pen pen = pen_for(want.attr, mode_);
-    bool pen_ok = shown_.pen_known &&
-                  (shown_.pen == pen || (is_blank(want.ch) && blank_alike(shown_.pen, pen)));
+    std::uint8_t ch = shown_char(want, mode_);
+    bool pen_ok =
+        shown_.pen_known && (shown_.pen == pen || (is_blank(ch) && blank_alike(shown_.pen, pen)));
     if (!pen_ok) set_pen(pen);
-    append_cp437(out_, want.ch);
+    append_cp437(out_, ch);
     shown_.cells[r][c] = want;
     advance();
   }
@@ -116,6 +126,28 @@ class Frame {
     out_ += reset;
     shown_.pen = pen;
     shown_.pen_known = true;
+  }
+
+  // Paints the window outside the 80x25 screen in the border colour: right
+  // of rows `from`-`to` (0-based) and, with `below`, every row under the
+  // screen.  Erasing fills with the pen's background.
+  void paint_border(int from, int to, bool below) {
+    int b = model_.border & 15;
+    Pen pen;
+    pen.bg = static_cast<std::uint8_t>((b < 8 || mode_ != ColorMode::kSixteen ? 40 : 100) +
+                                       kAnsi[b & 7]);
+    if (!(shown_.pen_known && shown_.pen == pen)) set_pen(pen);
+    if (size_.cols > kCols) {
+      for (int r = from; r <= to; ++r) {
+        move_to(r, kCols);
+        out_ += "\x1b[K";
+      }
+    }
+    if (below && size_.rows > kRows) {
+      move_to(kRows, 0);
+      out_ += "\x1b[J";
+    }
+    shown_.border = b;
   }
 
  private:
@@ -132,8 +164,9 @@ class Frame {
     for (int c = from; c < to; ++c) {
       const Cell& cell = model_.cells[r][c];
       Pen pen = pen_for(cell.attr, mode_);
-      if (!(pen == shown_.pen || (is_blank(cell.ch) && blank_alike(pen, shown_.pen)))) return "";
-      append_cp437(s, cell.ch);
+      std::uint8_t ch = shown_char(cell, mode_);
+      if (!(pen == shown_.pen || (is_blank(ch) && blank_alike(pen, shown_.pen)))) return "";
+      append_cp437(s, ch);
       if (s.size() >= limit) return "";
     }
     return s;
@@ -148,9 +181,53 @@ class Frame {
   ShownState& shown_;
   const ScreenState& model_;
   ColorMode mode_;
+
   WindowSize size_;
   std::string out_;
 };
+
+// The bytes that set cursor shape `shape` (2 block, 4 underline, 0 the
+// terminal's default).
+std::string cursor_shape_sequence(CursorStyle style, int shape) {
+  switch (style) {
+    case CursorStyle::kNone:
+      return "";
+    case CursorStyle::kDecscusr:
+      return "\x1b[" + std::to_string(shape) + " q";
+    case CursorStyle::kLinux:
+      return shape == 2 ? "\x1b[?6c" : shape == 4 ? "\x1b[?2c" : "\x1b[?0c";
+  }
+  return "";
+}
+
+// PRINT scrolls rows 1-24 (0-based 0..23) as a block.
+constexpr int kScrollRows = kRows - 1;
+
+bool same_row(const Cell* a, const Cell* b, ColorMode mode) {
+  for (int c = 0; c < kCols; ++c) {
+    if (!same_look(a[c], b[c], mode)) return false;
+  }
+  return true;
+}
+
+// The number of rows the model's rows 1-24 have moved up against what the
+// terminal shows, when letting the terminal scroll them saves rows; 0
+// otherwise.
+int scrolled_by(const ScreenState& model, const ShownState& shown, ColorMode mode) {
+  int in_place = 0;
+  for (int r = 0; r < kScrollRows; ++r) in_place += same_row(shown.cells[r], model.cells[r], mode);
+  int best = 0, best_rows = in_place;
+  for (int k = 1; k < kScrollRows; ++k) {
+    int rows = 0;
+    for (int r = 0; r + k < kScrollRows; ++r)
+      rows += same_row(shown.cells[r + k], model.cells[r], mode);
+    if (rows > best_rows) {
+      best = k;
+      best_rows = rows;
+    }
+  }
+  return best_rows >= in_place + 2 ? best : 0;
+}
 
 }  // namespace
 
@@ -186,16 +263,43 @@ std::string render(const ScreenState& model, ShownState& shown, const TerminalCa
     shown.cursor_visible = 0;
   }
   if (repaint) f.clear();
+  bool redraw[kRows] = {};
+  if (int k = repaint ? 0 : scrolled_by(model, shown, caps.color)) {
+    // The terminal scrolls rows 1-24 by k line feeds at the bottom of that
+    // region.  The rows that come in are blank in the pen's background, which
+    // is set to the one at the end of the first of them, so mostly only
+    // their text is left to send.
+    std::uint8_t blank_attr = model.cells[kScrollRows - k][kCols - 1].attr;
+    Pen pen = pen_for(blank_attr, caps.color);
+    bool exact = !pen.underline && !pen.reverse;  // a blank shows these too: draw all
+    if (!(shown.pen_known && blank_alike(shown.pen, pen))) f.set_pen(pen);
+    f.out() += "\x1b[1;" + std::to_string(kScrollRows) + "r\x1b[" + std::to_string(kScrollRows) +
+               "H" + std::string(k, '\n') + "\x1b[r";
+    for (int r = 0; r + k < kScrollRows; ++r)
+      std::copy(shown.cells[r + k], shown.cells[r + k] + kCols, shown.cells[r]);
+    for (int r = kScrollRows - k; r < kScrollRows; ++r) {
+      std::fill(shown.cells[r], shown.cells[r] + kCols, Cell{' ', blank_attr});
+      redraw[r] = !exact;
+    }
+    shown.cur_row = shown.cur_col = 0;  // leaving the region homes the cursor
+    if (shown.border >= 0) f.paint_border(kScrollRows - k, kScrollRows - 1, false);
+  }
+  bool outside = size.rows > kRows || size.cols > kCols;
+  if (caps.color != ColorMode::kMono && outside &&
+      (repaint || shown.border != (model.border & 15))) {
+    f.paint_border(0, kRows - 1, true);
+  }
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) {
-      if (repaint || !same_look(shown.cells[r][c], model.cells[r][c], caps.color)) f.draw(r, c);
+      if (repaint || redraw[r] || !same_look(shown.cells[r][c], model.cells[r][c], caps.color))
+        f.draw(r, c);
     }
   }
   if (model.cursor_visible) {
     f.move_to(model.row - 1, model.col - 1);
-    int shape = !caps.cursor_shapes ? 0 : model.cursor_start >= 4 ? 4 : 2;
+    int shape = caps.cursor == CursorStyle::kNone ? 0 : model.cursor_start >= 4 ? 4 : 2;
     if (shape != shown.cursor_shape) {
-      f.out() += "\x1b[" + std::to_string(shape) + " q";
+      f.out() += cursor_shape_sequence(caps.cursor, shape);
       shown.cursor_shape = shape;
     }
     if (shown.cursor_visible != 1) {
@@ -250,7 +354,7 @@ std::string final_text(const ScreenState& model) {
 }
 
 std::string leave_sequence(const TerminalCaps& caps) {
-  return std::string("\x1b[0m") + (caps.cursor_shapes ? "\x1b[0 q" : "") + "\x1b[?25h\x1b[?1049l";
+  return "\x1b[0m" + cursor_shape_sequence(caps.cursor, 0) + "\x1b[?25h\x1b[?1049l";
 }
 
 }  // namespace gt::term

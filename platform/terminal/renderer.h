@@ -6,8 +6,9 @@
 // so after every frame ShownState equals what the terminal displays.  Cells
 // that look the same (a blank is a blank whatever its foreground) are not
 // sent; cursor moves take the shortest form and SGR is sent only when the pen
-// changes.  Everything here is plain data so it can be handed to the next
-// program.
+// changes.  When rows 1-24 have moved up as a block (PRINT scrolling), the
+// terminal scrolls them itself and only the rows that come in are sent.  Everything here is plain
+// data so it can be handed to the next program.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +20,17 @@ namespace gt::term {
 
 enum class ColorMode : std::uint8_t { kMono, kEight, kSixteen };
 
+/// How the terminal is told the cursor's shape.
+enum class CursorStyle : std::uint8_t {
+  kNone,      // it cannot be: the terminal's own shape stays
+  kDecscusr,  // ESC [ n SP q (2 block, 4 underline, 0 the default)
+  kLinux,     // the Linux console's ESC [ ? n c (6 block, 2 underline, 0 default)
+};
+
 /// What the terminal can do.
 struct TerminalCaps {
   ColorMode color = ColorMode::kSixteen;
-  bool cursor_shapes = true;  // DECSCUSR (ESC [ n SP q) is understood
+  CursorStyle cursor = CursorStyle::kDecscusr;
 };
 
 struct WindowSize {
@@ -59,12 +67,15 @@ struct ShownState {
   bool pen_known = false;
   Pen pen;
   int cursor_visible = -1;  // -1 unknown, 0 hidden, 1 shown
-  int cursor_shape = 0;     // DECSCUSR value sent: 0 none (the terminal's own), 2, 4
+  int cursor_shape = 0;     // shape sent: 0 none (the terminal's own), 2 block, 4 underline
+  int border = -1;          // the border colour painted outside 80x25; -1 none
 };
 
 /// The bytes that make a terminal of `size` (at least 80x25) that shows
 /// `shown` show `model`; `shown` then describes the terminal.  A window of
-/// another size than the one drawn on is cleared and repainted.
+/// another size than the one drawn on is cleared and repainted.  In a window
+/// larger than 80x25 the area outside the screen shows the border colour
+/// (in colour modes; a monochrome display has none).
 std::string render(const ScreenState& model, ShownState& shown, const TerminalCaps& caps,
                    WindowSize size);
 

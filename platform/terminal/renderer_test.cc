@@ -49,6 +49,9 @@ class VirtualTerminal {
       } else if (c == '\a') {
         ++bells;
         ++i;
+      } else if (c == '\n') {
+        line_feed();
+        ++i;
       } else if (c < 0x20 || c == 0x7f) {
         ADD_FAILURE() << "control byte " << int(c);
         ++i;
@@ -63,6 +66,7 @@ class VirtualTerminal {
   }
 
   const Glyph& at(int r, int c) const { return grid_[r][c]; }
+  int scrolled_lines = 0;
   int row() const { return row_; }
   int col() const { return col_; }
   bool cursor_visible = false;
@@ -70,6 +74,25 @@ class VirtualTerminal {
   int bells = 0;
 
  private:
+  // At the bottom of the scrolling region the region moves up one row and
+  // the new row is blank in the current background.
+  void line_feed() {
+    wrap_ = false;
+    int bottom = bottom_ < 0 ? size_.rows - 1 : bottom_;
+    if (row_ != bottom) {
+      ASSERT_LT(row_, size_.rows - 1) << "the terminal would scroll";
+      ++row_;
+      return;
+    }
+    ++scrolled_lines;
+    for (int r = top_; r < bottom; ++r) grid_[r] = grid_[r + 1];
+    for (auto& g : grid_[bottom]) g = {' ', pen_};
+  }
+
+  void erase_line_from(int col) {
+    for (int c = col; c < size_.cols; ++c) grid_[row_][c] = {' ', pen_};
+  }
+
   void put(char32_t cp) {
     if (wrap_) {
       col_ = 0;
@@ -119,6 +142,10 @@ class VirtualTerminal {
       if (p == std::vector<int>{25}) cursor_visible = final == 'h';
     } else if (inter == " " && final == 'q') {
       cursor_shape = arg(0, 0);
+    } else if (final == 'r') {
+      top_ = arg(0, 1) - 1;
+      bottom_ = p.empty() ? -1 : arg(1, size_.rows) - 1;
+      row_ = col_ = 0;
     } else {
       switch (final) {
         case 'H':
@@ -140,10 +167,20 @@ class VirtualTerminal {
         case 'G':
           col_ = arg(0, 1) - 1;
           break;
-        case 'J':
-          EXPECT_EQ(arg(0, 0), 2);
-          for (auto& r : grid_)
-            for (auto& g : r) g = {' ', pen_};
+        case 'J':  // 2: the whole screen; 0: from the cursor on
+          if (arg(0, 0) == 2) {
+            for (auto& r : grid_)
+              for (auto& g : r) g = {' ', pen_};
+          } else {
+            EXPECT_EQ(arg(0, 0), 0);
+            erase_line_from(col_);
+            for (int r = row_ + 1; r < size_.rows; ++r)
+              for (auto& g : grid_[r]) g = {' ', pen_};
+          }
+          break;
+        case 'K':
+          EXPECT_EQ(arg(0, 0), 0);
+          erase_line_from(col_);
           break;
         case 'm':
           sgr(p.empty() ? std::vector<int>{0} : p);
@@ -183,7 +220,7 @@ class VirtualTerminal {
         pen_.bg = 0;
       else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97))
         pen_.fg = static_cast<std::uint8_t>(v);
-      else if (v >= 40 && v <= 47)
+      else if ((v >= 40 && v <= 47) || (v >= 100 && v <= 107))
         pen_.bg = static_cast<std::uint8_t>(v);
       else
         ADD_FAILURE() << "unexpected SGR " << v;
@@ -193,6 +230,7 @@ class VirtualTerminal {
   WindowSize size_;
   std::vector<std::vector<Glyph>> grid_;
   int row_ = 0, col_ = 0;
+  int top_ = 0, bottom_ = -1;  // the scrolling region; -1: the last row
   bool wrap_ = false;
   Pen pen_;
 };
@@ -323,9 +361,84 @@ TEST(Renderer, NoCursorShapesForATerminalWithoutThem) {
   ScreenState model;
   model.cursor_visible = true;
   ShownState shown;
-  std::string bytes = render(model, shown, {ColorMode::kSixteen, false}, {});
+  std::string bytes = render(model, shown, {ColorMode::kSixteen, CursorStyle::kNone}, {});
   EXPECT_EQ(bytes.find(" q"), std::string::npos);
   EXPECT_NE(bytes.find("\x1b[?25h"), std::string::npos);
+}
+
+TEST(Renderer, TheLinuxConsoleGetsItsOwnCursorShapes) {
+  ScreenState model;
+  model.cursor_visible = true;
+  ShownState shown;
+  TerminalCaps caps{ColorMode::kEight, CursorStyle::kLinux};
+  std::string bytes = render(model, shown, caps, {});
+  EXPECT_NE(bytes.find("\x1b[?6c"), std::string::npos) << "the block";
+  model.cursor_start = 4;  // insert mode
+  EXPECT_EQ(render(model, shown, caps, {}), "\x1b[?2c");
+  EXPECT_EQ(leave_sequence(caps), "\x1b[0m\x1b[?0c\x1b[?25h\x1b[?1049l");
+}
+
+TEST_F(RendererTest, PrintScrollingIsTheTerminalsOwnScroll) {
+  Screen s;
+  s.color(14, 1);
+  s.cls();
+  s.locate(25, 1);
+  s.print("status row, never scrolled");
+  s.locate(1, 1);
+  for (int i = 1; i <= 30; ++i) {
+    s.print("report line " + std::to_string(i) + " " + std::string(i % 40, '.'));
+    s.newline();
+  }
+  model = s.state();
+  settle();
+  for (int lines = 1; lines <= 3; ++lines) {
+    for (int i = 0; i < lines; ++i) {
+      s.print("one more line");
+      s.newline();
+    }
+    model = s.state();
+    std::string bytes = frame();
+    int scrolled_before = vt.scrolled_lines;
+    vt.feed(bytes);
+    expect_shows(vt, model, caps.color);
+    EXPECT_EQ(vt.scrolled_lines - scrolled_before, lines);
+    // the scroll itself, then each new row: a line's text and its blanks
+    EXPECT_LE(bytes.size(), 20 + lines * 100u) << lines << " lines";
+  }
+}
+
+TEST_F(RendererTest, TheBorderColourFillsTheWindowOutsideTheScreen) {
+  model.border = 9;  // light blue
+  model.cells[0][79] = {'X', 0x07};
+  settle();
+  EXPECT_EQ(vt.at(0, 79).ch, U'X') << "in exactly 80x25 nothing can show it";
+  size = {30, 100};
+  vt.resize(size);
+  vt.feed(frame());
+  expect_shows(vt, model, caps.color);
+  for (auto [r, c] : {std::pair{0, 80}, {24, 99}, {25, 0}, {29, 99}})
+    EXPECT_EQ(vt.at(r, c).pen.bg, 104) << r << "," << c;
+  model.border = 2;
+  vt.feed(frame());
+  EXPECT_EQ(vt.at(10, 90).pen.bg, 42);
+  EXPECT_EQ(vt.at(27, 5).pen.bg, 42);
+  EXPECT_EQ(frame(), "") << "painted once";
+  // rows that scroll in get the border beside them too
+  Screen s;
+  s.state() = model;
+  s.locate(24, 1);
+  for (int i = 0; i < 3; ++i) {
+    s.print("scrolled line " + std::to_string(i));
+    s.newline();
+  }
+  for (int i = 0; i < 3; ++i) {
+    s.print("and on");
+    s.newline();
+  }
+  model = s.state();
+  vt.feed(frame());
+  expect_shows(vt, model, caps.color);
+  for (int r = 0; r < kRows; ++r) EXPECT_EQ(vt.at(r, 95).pen.bg, 42) << r;
 }
 
 TEST_F(RendererTest, ANewWindowSizeRepaintsEverything) {
@@ -358,7 +471,7 @@ TEST(Renderer, RandomFramesAlwaysLeaveTheTerminalShowingTheModel) {
     std::mt19937 rng(1985);
     const std::uint8_t chars[] = {' ', 0, 'a', 'B', 0xB3, 0xC4, 0xDB, 255, 1, 127};
     const std::uint8_t attrs[] = {0x07, 0x0F, 0x1E, 0x70, 0x8C, 0x01, 0x47};
-    TerminalCaps caps{mode, true};
+    TerminalCaps caps{mode, CursorStyle::kDecscusr};
     WindowSize size;
     VirtualTerminal vt(size);
     ScreenState model;
@@ -371,6 +484,13 @@ TEST(Renderer, RandomFramesAlwaysLeaveTheTerminalShowingTheModel) {
         for (int i = 0; i < run && c + i < kCols; ++i)
           model.cells[r][c + i] = {chars[rng() % std::size(chars)],
                                    attrs[rng() % std::size(attrs)]};
+      }
+      if (rng() % 5 == 0) {  // rows 1-24 scroll up, as PRINT does
+        int k = 1 + rng() % 3;
+        for (int r = 0; r < kRows - 1; ++r) {
+          for (int c = 0; c < kCols; ++c)
+            model.cells[r][c] = r + k < kRows - 1 ? model.cells[r + k][c] : Cell{};
+        }
       }
       model.cursor_visible = rng() % 3 != 0;
       model.cursor_start = rng() % 2 ? 0 : 4;
@@ -414,10 +534,23 @@ TEST(Renderer, PensOfTheColourModes) {
   }
 }
 
+TEST(Renderer, ColourZeroOnZeroIsInvisibleInMonochrome) {
+  for (std::uint8_t attr : {make_attr(0, 0), make_attr(8, 0)}) {
+    ScreenState model;
+    model.cells[0][0] = {0xDB, attr};  // the title bar's blocks
+    model.cells[0][1] = {0xDB, 0x07};
+    ShownState shown;
+    VirtualTerminal vt{WindowSize{}};
+    vt.feed(render(model, shown, {ColorMode::kMono, CursorStyle::kDecscusr}, {}));
+    EXPECT_EQ(vt.at(0, 0).ch, U' ') << int(attr);
+    EXPECT_EQ(vt.at(0, 1).ch, U'\u2588');
+  }
+}
+
 TEST(Renderer, SgrChangesOnlyWhatDiffers) {
   ScreenState model;
   ShownState shown;
-  TerminalCaps caps{ColorMode::kEight, false};
+  TerminalCaps caps{ColorMode::kEight, CursorStyle::kNone};
   render(model, shown, caps, {});
   model.cells[0][0] = {'a', make_attr(15, 0)};
   EXPECT_EQ(render(model, shown, caps, {}), "\x1b[H\x1b[1ma") << "bold on, colours kept";
@@ -453,8 +586,10 @@ TEST(Renderer, FinalTextKeepsTheRowsUpToTheLastWrittenOne) {
 }
 
 TEST(Renderer, LeavingResetsTheShapeOnlyWhereItWasSet) {
-  EXPECT_EQ(leave_sequence({ColorMode::kSixteen, true}), "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l");
-  EXPECT_EQ(leave_sequence({ColorMode::kSixteen, false}), "\x1b[0m\x1b[?25h\x1b[?1049l");
+  EXPECT_EQ(leave_sequence({ColorMode::kSixteen, CursorStyle::kDecscusr}),
+            "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l");
+  EXPECT_EQ(leave_sequence({ColorMode::kSixteen, CursorStyle::kNone}),
+            "\x1b[0m\x1b[?25h\x1b[?1049l");
 }
 
 }  // namespace

@@ -27,10 +27,12 @@ constexpr int kOut = STDOUT_FILENO;
 struct SignalRestore {
   volatile std::sig_atomic_t active = 0;
   termios shell{};
+  termios raw{};
   char leave[64] = {};
   std::size_t leave_size = 0;
   volatile std::sig_atomic_t resized = 0;
-  int wake[2] = {-1, -1};  // self-pipe: a window change wakes the input wait
+  volatile std::sig_atomic_t continued = 0;  // taken back after a stop: repaint all
+  int wake[2] = {-1, -1};                    // self-pipe: a window change wakes the input wait
 };
 SignalRestore g_restore;
 
@@ -48,11 +50,48 @@ extern "C" void on_terminating_signal(int sig) {
   std::raise(sig);  // delivered with the default action once the handler returns
 }
 
+void wake_input() {
+  ssize_t ignored = ::write(g_restore.wake[1], "w", 1);
+  (void)ignored;
+}
+
+// SIGTSTP from outside: the terminal goes back to the shell's settings and
+// screen, the process stops; when it is continued it takes the terminal
+// back, and the next frame repaints everything.
+extern "C" void on_stop(int) {
+  int saved = errno;
+  bool was_active = g_restore.active;
+  if (was_active) {
+    ssize_t ignored = ::write(kOut, g_restore.leave, g_restore.leave_size);
+    (void)ignored;
+    ::tcsetattr(kIn, TCSANOW, &g_restore.shell);
+  }
+  struct sigaction dfl {
+  }, mine{};
+  sigemptyset(&dfl.sa_mask);
+  dfl.sa_handler = SIG_DFL;
+  ::sigaction(SIGTSTP, &dfl, &mine);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  ::sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+  ::raise(SIGTSTP);  // stops here until SIGCONT
+  ::sigaction(SIGTSTP, &mine, nullptr);
+  if (was_active && g_restore.active) {
+    ::tcsetattr(kIn, TCSANOW, &g_restore.raw);
+    ssize_t ignored = ::write(kOut, kEnterSequence, std::strlen(kEnterSequence));
+    (void)ignored;
+    g_restore.continued = 1;
+    g_restore.resized = 1;
+    wake_input();
+  }
+  errno = saved;
+}
+
 extern "C" void on_window_change(int) {
   int saved = errno;
   g_restore.resized = 1;
-  ssize_t ignored = ::write(g_restore.wake[1], "w", 1);
-  (void)ignored;
+  wake_input();
   errno = saved;
 }
 
@@ -66,6 +105,8 @@ void install_handlers() {
   sa.sa_handler = on_window_change;
   sa.sa_flags = SA_RESTART;
   ::sigaction(SIGWINCH, &sa, nullptr);
+  sa.sa_handler = on_stop;
+  ::sigaction(SIGTSTP, &sa, nullptr);
 }
 
 void drain_wake_pipe() {
@@ -107,7 +148,8 @@ Detected detect() {
   d.caps.color = (no_color && *no_color) || colors < 8 ? ColorMode::kMono
                  : colors >= 16                        ? ColorMode::kSixteen
                                                        : ColorMode::kEight;
-  d.caps.cursor_shapes = term.rfind("linux", 0) != 0;  // the linux console has no DECSCUSR
+  // The Linux console has no DECSCUSR but a cursor-shape sequence of its own.
+  d.caps.cursor = term.rfind("linux", 0) == 0 ? CursorStyle::kLinux : CursorStyle::kDecscusr;
   return d;
 }
 
@@ -139,6 +181,7 @@ TerminalConsole::TerminalConsole() {
     decoder_.restore(h->queued_keys(), h->pending_bytes());
     raw_ = raw_from(shell_);
     g_restore.shell = shell_;
+    g_restore.raw = raw_;
     g_restore.active = 1;
     active_ = true;
     ::tcsetattr(kIn, TCSANOW, &raw_);
@@ -156,17 +199,27 @@ TerminalConsole::~TerminalConsole() { finish(); }
 
 void TerminalConsole::take_terminal() {
   g_restore.shell = shell_;
+  g_restore.raw = raw_;
   g_restore.active = 1;
   ::tcsetattr(kIn, TCSANOW, &raw_);  // TCSANOW: keys typed so far stay
   write_all(kEnterSequence);
+  forget_shown();
+  active_ = true;
+}
+
+void TerminalConsole::forget_shown() {
   shown_.valid = false;
   shown_.cur_row = shown_.cur_col = -1;
   shown_.pen_known = false;
   shown_.cursor_visible = -1;
-  active_ = true;
+  shown_.cursor_shape = 0;
 }
 
 void TerminalConsole::write_frame(std::string bytes) {
+  if (g_restore.continued) {
+    g_restore.continued = 0;
+    forget_shown();  // the terminal was the shell's meanwhile
+  }
   if (g_restore.resized) {
     g_restore.resized = 0;
     drain_wake_pipe();

@@ -5,6 +5,8 @@
 // and a renderer that sends each frame as one write of only what changed.
 // The terminal is given back as the shell had it on every way out: finish(),
 // Ctrl-C (exit status 130), SIGINT, SIGTERM, SIGHUP and the fatal signals.
+// A SIGTSTP from outside gives it back while the program is stopped; on
+// SIGCONT the program takes it again and repaints the whole screen.
 // A console started by another suite program takes its screen, terminal
 // state and unread keys over from the hand-over file and changes nothing
 // visible until the program draws.
@@ -60,6 +62,8 @@ class TerminalConsole : public Console {
   /// input that arrives is decoded.
   void wait_input(int timeout_ms);
   void take_terminal();
+  /// Nothing of what the terminal shows is known: the next frame repaints.
+  void forget_shown();
   void write_frame(std::string bytes);
   [[noreturn]] void interrupted(int status);
 

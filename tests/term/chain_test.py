@@ -1,6 +1,6 @@
 """The whole suite on a real terminal (tmux): the STOCK table from GT-INIT to
 the end of GT-LIST with real keys, then the program it generated run in
-PC-BASIC's text interface in the same terminal, where a row is added,
+PC-BASIC's text interface in the same terminal (through gt-run), where a row is added,
 found again, and the table sorted on the way out.
 
 Run:  chain_test.py --bin-dir build/bin [ChainTest.test_<name>]
@@ -8,17 +8,14 @@ Run:  chain_test.py --bin-dir build/bin [ChainTest.test_<name>]
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from define_test import start_new_table  # noqa: E402
 from tmux_harness import SuiteTest, run_suite_tests  # noqa: E402
 
-PCBASIC = "pcbasic -t --border=0 -q --sound=none --mount=B:. --max-reclen=1400"
-
 
 class ChainTest(SuiteTest):
-    programs = ("gt-init", "gt-boot", "gt-pass0", "gt-pass1", "gt-pass2", "gt-list")
+    programs = ("gt-init", "gt-boot", "gt-pass0", "gt-pass1", "gt-pass2", "gt-list", "gt-run")
 
     def line(self, label, text):
         self.term.wait_for("[L=?]")
@@ -27,24 +24,6 @@ class ChainTest(SuiteTest):
         self.term.send("Enter")
         row = "123456789ABCDEFGHI".index(label) + 1
         self.term.wait_until(lambda s: s.split("\n")[row].startswith(label + text), text)
-
-    def basic_answer(self, keys, then, timeout=5):
-        """answer() for the generated program: PC-BASIC's text interface may
-        drop a key that arrives while the program is busy, so each goes a
-        moment after the screen has settled."""
-        time.sleep(0.5)
-        return self.answer(keys, then, timeout=timeout)
-
-    def entry(self, row, value):
-        """Types a value into the generated program's line input on `row`
-        and ends it with Return.  PC-BASIC's text interface reads what
-        arrives together as one key, so the keys go one by one."""
-        time.sleep(0.3)
-        for n in range(1, len(value) + 1):
-            self.term.type(value[n - 1])
-            self.term.wait_until(lambda s: value[:n] in s.split("\n")[row - 1], value[:n])
-        time.sleep(0.3)
-        self.term.send("Enter")
 
     def define_stock(self):
         t = self.term
@@ -82,23 +61,14 @@ class ChainTest(SuiteTest):
         self.assertTrue(program[0].startswith('1 REM "STOCK.BAS"'), program[0])
         self.assertIn("2370 ", "\n".join(program))
 
-        t.run("clear; %s STOCK.BAS; echo exit=$?" % PCBASIC)
-        self.basic_answer([], "Press 'Return' -", timeout=15)
-        self.basic_answer(["Enter"], "Enter Drive")
-        self.basic_answer(["Enter"], "Is This Information Correct ?")
-        self.basic_answer(["y"], "Do You Wish to Create it ?")
-        self.basic_answer(["y"], "Press 'M' For Maximum -")
-        self.entry(16, "m")
-        t.wait_for("Press 'Return' to Continue -")
-        self.basic_answer(["Enter"], "(F)ix or (Q)uit ?")
-        self.basic_answer(["a"], "Add Mode Selected")
-        for row, value in ((2, "1250"), (3, "WIDGET"), (4, "12.5")):
-            self.entry(row, value)
+        t.run("clear; %s/gt-run stock; echo exit=$?" % self.bin)
+        self.basic_new_data_file()
+        self.basic_add_row(((2, "1250"), (3, "WIDGET"), (4, "12.5")))
         t.wait_for("12.50")
         # the key field of the next row: an empty key goes back to the menu
         self.basic_answer(["Enter"], "(F)ix or (Q)uit ?")
         self.basic_answer(["s"], "Search Mode Selected")
-        self.entry(2, "1250")
+        self.basic_entry(2, "1250")
         # Return on the other fields: no search values there
         self.basic_answer(["Enter"], "PRICE ?")
         screen = self.basic_answer(["Enter"], "(M)odify, (D)elete or (Q)uit ?")

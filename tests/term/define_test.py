@@ -9,6 +9,7 @@ only notes that it was started, so the test ends at the hand-over.
 import os
 import stat
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tmux_harness import SuiteTest, crlf, run_suite_tests  # noqa: E402
@@ -71,6 +72,52 @@ class DefineTest(SuiteTest):
             self.term.wait_until(lambda s: s.split("\n")[row].startswith(label + then),
                                  "line %s: %s" % (label, then))
             self.line_number_question()
+
+    def to_the_statistics(self):
+        """A two-line table, from the start to the statistics question."""
+        t = self.term
+        t.run("cd %s; %s/gt-pass0; echo exit=$?" % (self.work, self.bin))
+        start_new_table(self, "Parts")
+        self.line("1", ["=KEY >####", "Enter"], "KEY >####")
+        self.line("2", ["=NAME ?AAAA", "Enter"], "NAME ?AAAA")
+        self.keys(["=P", "Enter"])
+        self.answer([], "{B1.090} Enter Table Program Name (6 Char Max) -")
+        self.answer("parts", "-PARTS", typed=True)
+        self.answer(["Enter"], "{B1.100}")
+        for question in ("{B1.110}", "{B1.120}", "{B1.150}",
+                         "Was Everything Entered Correctly Up to This Point ?"):
+            self.answer(["n"], question)
+        self.answer(["y"], "{B1.160} Do You Require Program Generation Statistics ?")
+        self.answer(["y"], "Press 'P' to Print or Press 'Return' to Display -")
+
+    def test_a_key_holds_the_statistics_report_on_the_screen(self):
+        t = self.term
+        self.to_the_statistics()
+        t.send("Enter")
+        time.sleep(0.5)  # the report is on its way
+        t.send("x")
+        held = t.wait_for("\u2191")
+        time.sleep(0.5)
+        self.assertEqual(t.screen(), held, "the report went on while held")
+        self.assertNotIn("Press Any Key to Proceed -", held)
+        t.send("x")
+        t.wait_for("Press Any Key to Proceed -", timeout=15)
+
+    def test_a_printer_command_that_takes_nothing_does_not_hang(self):
+        # The command never reads: what the pipe holds is written, and the
+        # printer is closed after a few seconds' wait for it to end.
+        t = self.term
+        with open(os.path.join(self.work, "DRIVES.CFG"), "w") as f:
+            f.write("LPT1: sleep 30\n")
+        self.to_the_statistics()
+        began = time.monotonic()
+        t.send("p")
+        t.wait_until(lambda s: "{B1.160}" in s and "Press 'P' to Print" not in s,
+                     "the statistics question again", timeout=15)
+        self.assertLess(time.monotonic() - began, 8)
+        t.send("n")
+        self.assertEqual(t.wait_exit(), 0)
+        self.assertEqual(self.file("PASS1.STARTED"), b"started\n")
 
     def test_a_small_table_with_real_keys(self):
         t = self.term

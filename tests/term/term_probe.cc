@@ -60,10 +60,13 @@ int probe(gt::Platform& p) {
   std::string history;
   for (int n = 1;; ++n) {
     std::string k = p.console.wait_key();
-    show_at(s, 5, "key " + std::to_string(n) + ": " + code_of(k));
-    history += " " + code_of(k);
+    std::string shown = "key ";
+    shown += std::to_string(n) + ": " + code_of(k);
+    show_at(s, 5, shown);
+    history += ' ';
+    history += code_of(k);
     if (history.size() > 70) history.erase(0, history.size() - 70);
-    show_at(s, 9, "history:" + history);
+    show_at(s, 9, std::string("history:").append(history));
     if (k == "n" && *PROBE_NEXT) {
       show_at(s, 22, "launching");
       p.launcher.start(PROBE_NEXT);

@@ -82,8 +82,14 @@ class TerminalTest(unittest.TestCase):
         t.send("Escape")
         t.wait_for("key 1: 27\n")
         self.assertLess(time.monotonic() - began, 1.0)
-        t.send("Escape", "z")  # in one go, as a fast typist or a paste gives them
-        t.wait_for("history: 27 27 122\n")
+        # Esc and a letter in one go is how the terminal sends Alt with it:
+        # the PC's extended key, Alt-Z; Esc and a digit stay two keys.
+        t.send("Escape", "z")
+        t.wait_for("history: 27 0,44\n")
+        t.send("M-a")
+        t.wait_for("history: 27 0,44 0,30\n")
+        t.send("Escape", "1")
+        t.wait_for("history: 27 0,44 0,30 27 49\n")
 
     def test_keys_typed_before_the_start_are_kept(self):
         self.term = Terminal()
@@ -131,21 +137,26 @@ class TerminalTest(unittest.TestCase):
                 t.wait_until(lambda s: "exit=" not in s, "a cleared screen")
 
     def test_cursor_shapes(self):
-        t = Terminal()
-        self.term = t
-        t.start_log()
-        self.start()
-        self.assertFalse(t.cursor_visible())
-        t.send("c")
-        t.wait_until(lambda s: t.cursor_visible(), "a visible cursor")
-        t.send("i")
-        t.wait_for("key 2: 105\n")
-        t.send("h")
-        t.wait_until(lambda s: not t.cursor_visible(), "a hidden cursor")
-        log = t.log()
-        block, insert = log.find(b"\x1b[2 q"), log.find(b"\x1b[4 q")
-        self.assertGreaterEqual(block, 0)
-        self.assertGreater(insert, block)
+        # DECSCUSR, and the Linux console's own sequence
+        for env, block_shape, insert_shape in (("", b"\x1b[2 q", b"\x1b[4 q"),
+                                               ("TERM=linux", b"\x1b[?6c", b"\x1b[?2c")):
+            with self.subTest(env=env):
+                t = Terminal()
+                self.term = t
+                t.start_log()
+                self.start(env=env)
+                self.assertFalse(t.cursor_visible())
+                t.send("c")
+                t.wait_until(lambda s: t.cursor_visible(), "a visible cursor")
+                t.send("i")
+                t.wait_for("key 2: 105\n")
+                t.send("h")
+                t.wait_until(lambda s: not t.cursor_visible(), "a hidden cursor")
+                log = t.log()
+                block, insert = log.find(block_shape), log.find(insert_shape)
+                self.assertGreaterEqual(block, 0)
+                self.assertGreater(insert, block)
+                t.close()
 
     def test_hand_over_shows_no_visible_change(self):
         t = Terminal()
@@ -217,6 +228,27 @@ class TerminalTest(unittest.TestCase):
                 os.unlink(os.path.join(t.dir, "after"))
                 t.run("clear")
                 t.wait_until(lambda s: "exit=" not in s, "a cleared screen")
+
+    def test_a_stop_from_outside_gives_the_terminal_back_until_fg(self):
+        t = self.start()
+        t.send("x")
+        t.wait_for("key 1: 120\n")
+        os.kill(t.program_pid(), signal.SIGTSTP)
+        t.wait_until(lambda s: not t.alternate_on() and "Stopped" in s, "the stopped job")
+        t.run("stty -g > stopped")
+        t.wait_until(lambda s: os.path.exists(os.path.join(t.dir, "stopped")), "stty")
+        self.assertEqual(self.stty("before"), self.stty("stopped"))
+        t.run("clear; fg")
+        t.wait_for("key 1: 120\n")  # repainted
+        self.assertTrue(t.alternate_on())
+        t.send("y")  # raw again: a key arrives without Return
+        t.wait_for("history: 120 121\n")
+        t.send("q")
+        # bash dropped the rest of the stopped command line: ask it anew
+        t.wait_until(lambda s: not t.alternate_on(), "the normal screen")
+        t.run("echo exit=$?; stty -g > after")
+        self.assertEqual(t.wait_exit(), 0)
+        self.assert_restored()
 
     def test_an_escaping_basic_error_ends_with_status_1(self):
         t = self.start()

@@ -295,6 +295,42 @@ class SuiteTest(unittest.TestCase):
             self.term.send(*keys)
         return self.term.wait_for(then, timeout=timeout)
 
+    def basic_answer(self, keys, then, timeout=5):
+        """answer() for a generated program in PC-BASIC: its text interface
+        may drop a key that arrives while the program is busy, so each goes
+        a moment after the screen has settled."""
+        time.sleep(0.5)
+        return self.answer(keys, then, timeout=timeout)
+
+    def basic_entry(self, row, value):
+        """Types a value into a generated program's line input on `row` and
+        ends it with Return.  PC-BASIC's text interface reads what arrives
+        together as one key, so the keys go one by one."""
+        time.sleep(0.3)
+        for n in range(1, len(value) + 1):
+            self.term.type(value[n - 1])
+            self.term.wait_until(lambda s: value[:n] in s.split("\n")[row - 1], value[:n])
+        time.sleep(0.3)
+        self.term.send("Enter")
+
+    def basic_new_data_file(self):
+        """A generated program from its start to its menu: the data drive
+        as offered, the data file created for the most rows it can hold."""
+        self.basic_answer([], "Press 'Return' -", timeout=15)
+        self.basic_answer(["Enter"], "Enter Drive")
+        self.basic_answer(["Enter"], "Is This Information Correct ?")
+        self.basic_answer(["y"], "Do You Wish to Create it ?")
+        self.basic_answer(["y"], "Press 'M' For Maximum -")
+        self.basic_entry(16, "m")
+        self.term.wait_for("Press 'Return' to Continue -")
+        self.basic_answer(["Enter"], "(F)ix or (Q)uit ?")
+
+    def basic_add_row(self, values):
+        """Adds a row from the menu: each (screen row, value) in turn."""
+        self.basic_answer(["a"], "Add Mode Selected")
+        for row, value in values:
+            self.basic_entry(row, value)
+
 
 def run_suite_tests():
     """The main of a test script: --bin-dir DIR, then unittest's own arguments."""

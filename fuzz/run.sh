@@ -1,8 +1,9 @@
 #!/bin/bash
 # Builds the fuzz targets with clang and libFuzzer (AddressSanitizer and
 # UndefinedBehaviorSanitizer on), writes their seeds with the suite's own
-# writers, and runs every target at once for SECONDS on its seeds and on the
-# corpus it has grown so far.  A crash is kept in BUILD/crashes and the
+# writers, and runs every target at once for SECONDS on its seeds (those
+# written, and the seed folder a target may have in the source tree) and on
+# the corpus it has grown so far.  A crash is kept in BUILD/crashes and the
 # status is 1.
 #
 #   fuzz/run.sh BUILD SECONDS JOBS
@@ -10,7 +11,7 @@ set -euo pipefail
 build=$1 seconds=$2 jobs=$3
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DGT_SANITIZE=ON -DGT_FUZZ=ON >/dev/null
+  -DGT_SANITIZE=ON -DGT_FUZZ=ON -DGT_TESTS=OFF >/dev/null
 cmake --build "$build" --target fuzzers -j "$jobs"
 rm -rf "$build/seeds"
 "$build/bin/gt-fuzz-seeds" "$build/seeds"
@@ -24,7 +25,9 @@ for fuzzer in "$build"/fuzz/*_fuzz; do
   name=$(basename "$fuzzer")
   corpus=("$build/corpus/$name")
   mkdir -p "${corpus[0]}"
-  if [ -d "$build/seeds/$name" ]; then corpus+=("$build/seeds/$name"); fi
+  for seeds in "$build/seeds/$name" "$fuzzer.seeds"; do
+    if [ -d "$seeds" ]; then corpus+=("$seeds"); fi
+  done
   "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$build/crashes/$name-" "${corpus[@]}" >"$build/$name.log" 2>&1 &
   pids+=($!) names+=("$name")

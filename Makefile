@@ -79,4 +79,18 @@ format:
 	clang-format -i $$(git ls-files '*.cc' '*.h')
 
 clean:
-	rm -rf build build-asan build-release
+	rm -rf build build-asan build-release build-fuzz
+
+# `make fuzz` (development only, not part of `make test`): the fuzz targets
+# of fuzz/ for FUZZ_SECONDS each, built with clang's libFuzzer.  Without the
+# packages and without root it is skipped with the command that installs them.
+FUZZ_PACKAGES := cmake make clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 60
+
+.PHONY: fuzz
+fuzz:
+	@if $(MAKE) -s --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"; then \
+	  bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS) $(JOBS); \
+	elif [ "$$(id -u)" != 0 ]; then \
+	  echo "make fuzz: skipped until the packages above are installed."; \
+	else exit 1; fi

@@ -11,7 +11,10 @@ std::string format_monitor(const DisplayConfig& config) {
 }
 
 DisplayConfig read_monitor(Drives& drives) {
-  std::string bytes = drives.read(kMonitorFile, 256);  // the reader only views it
+  return parse_monitor(drives.read(kMonitorFile, kMonitorReadLimit));
+}
+
+DisplayConfig parse_monitor(std::string_view bytes) {
   TextReader in(bytes);
   DisplayConfig config;
   config.force_mono = in.whole(-32768, 32767, err::kOverflow);

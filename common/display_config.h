@@ -6,13 +6,17 @@
 // and the equipment check.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace gt {
 
 class Drives;
 
 inline constexpr const char* kMonitorFile = "MONITOR.SYS";
+/// The bytes of MONITOR.SYS that are read; its one line is far shorter.
+inline constexpr std::size_t kMonitorReadLimit = 256;
 
 struct DisplayConfig {
   int force_mono = 0;  // -1: treat the display as monochrome
@@ -32,6 +36,8 @@ struct DisplayValues {
 std::string format_monitor(const DisplayConfig& config);
 /// Reads MONITOR.SYS; a missing file or damaged content throws BasicError.
 DisplayConfig read_monitor(Drives& drives);
+/// The values in the bytes of MONITOR.SYS; damaged content throws BasicError.
+DisplayConfig parse_monitor(std::string_view bytes);
 /// The display convention: monochrome when forced or when only a monochrome
 /// adapter is present.
 DisplayValues derive_display(const DisplayConfig& config, bool mono_adapter);

@@ -236,6 +236,16 @@ TEST(GtList, PrinterNotReadyAsksUntilReturnAndSendsTheLineAgain) {
     EXPECT_EQ(rig.h.console.beeps, 3) << "the prompt, its repeat after x, the final screen";
   }
   {
+    // The print file fills up part-way through a program line: the part
+    // is taken back, so the line sent again after Return is there once.
+    Rig rig(work, 1);
+    rig.h.faults.arm_part_way(FileOp::kAppend, 61, 5, 1, "LPT1.PRN", 6);
+    rig.h.console.type("\r");
+    EXPECT_EQ(rig.run().status, 0);
+    EXPECT_EQ(rig.h.faults.fired(), 1);
+    EXPECT_EQ(rig.h.file("LPT1.PRN"), header_bytes() + program);
+  }
+  {
     Rig rig(work, 1);
     rig.h.faults.arm(FileOp::kDeviceOpen, 27, 2, "LPT1");
     rig.h.console.type("\r\r");

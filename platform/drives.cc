@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -231,25 +232,31 @@ void refuse_read_only(const Target& t) {
   }
 }
 
-// Writes all of `bytes`; returns 0 or the errno of the failure.
-int write_all(int fd, std::string_view bytes) {
+// Writes all of `bytes`, or of a write that fails part-way its first
+// `keep`; returns 0 or the BASIC error number of the failure.
+int write_all(int fd, std::string_view bytes, std::optional<PartWay> part) {
+  int fault = 0;
+  if (part) {
+    bytes = bytes.substr(0, std::min(part->keep, bytes.size()));
+    fault = part->code;
+  }
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      return errno;
+      return error_for_errno(errno);
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  return 0;
+  return fault;
 }
 
-void write_file(const std::string& path, int flags, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+void write_file(const std::string& path, std::string_view bytes, std::optional<PartWay> part) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw_errno(errno);
-  int e = write_all(fd, bytes);
-  if (::close(fd) != 0 && e == 0) e = errno;
-  if (e != 0) throw_errno(e);
+  int e = write_all(fd, bytes, part);
+  if (::close(fd) != 0 && e == 0) e = error_for_errno(errno);
+  if (e != 0) throw BasicError(e);
 }
 
 std::string trim(std::string_view s) {
@@ -346,6 +353,10 @@ void Drives::check(FileOp op, std::string_view name) {
   if (faults_) faults_->check(op, name);
 }
 
+std::optional<PartWay> Drives::check_write(FileOp op, std::string_view name) {
+  return faults_ ? faults_->check_write(op, name) : std::nullopt;
+}
+
 std::string Drives::read(std::string_view name, std::size_t limit) {
   check(FileOp::kRead, name);
   Target t = resolve(map_, name, false);
@@ -388,14 +399,14 @@ MappedFile Drives::map(std::string_view name, std::size_t limit) {
 }
 
 void Drives::write(std::string_view name, std::string_view bytes) {
-  check(FileOp::kWrite, name);
+  std::optional<PartWay> part = check_write(FileOp::kWrite, name);
   Target t = resolve(map_, name, false);
   refuse_read_only(t);
-  write_file(t.path, O_TRUNC, bytes);
+  write_file(t.path, bytes, part);
 }
 
 void Drives::write_anew(std::string_view name, std::string_view bytes) {
-  check(FileOp::kWrite, name);
+  std::optional<PartWay> part = check_write(FileOp::kWrite, name);
   Target t = resolve(map_, name, false);
   refuse_read_only(t);
   if (t.found && is_dir(t.path)) throw BasicError(err::kPathFileAccess);
@@ -409,21 +420,29 @@ void Drives::write_anew(std::string_view name, std::string_view bytes) {
   } while (fd < 0 && errno == EEXIST);
   if (fd < 0) throw_errno(errno);
 
-  int e = write_all(fd, bytes);
-  if (e == 0 && ::fsync(fd) != 0) e = errno;
-  if (::close(fd) != 0 && e == 0) e = errno;
-  if (e == 0 && ::rename(temp.c_str(), t.path.c_str()) != 0) e = errno;
+  int e = write_all(fd, bytes, part);
+  if (e == 0 && ::fsync(fd) != 0) e = error_for_errno(errno);
+  if (::close(fd) != 0 && e == 0) e = error_for_errno(errno);
+  if (e == 0 && ::rename(temp.c_str(), t.path.c_str()) != 0) e = error_for_errno(errno);
   if (e != 0) {
     ::unlink(temp.c_str());
-    throw_errno(e);
+    throw BasicError(e);
   }
 }
 
 void Drives::append(std::string_view name, std::string_view bytes) {
-  check(FileOp::kAppend, name);
+  std::optional<PartWay> part = check_write(FileOp::kAppend, name);
   Target t = resolve(map_, name, false);
   refuse_read_only(t);
-  write_file(t.path, O_APPEND, bytes);
+  int fd = ::open(t.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) throw_errno(errno);
+  off_t end = ::lseek(fd, 0, SEEK_END);
+  int e = end < 0 ? error_for_errno(errno) : write_all(fd, bytes, part);
+  // What a failed write put there is cut off again, so that a retry adds the
+  // bytes once.
+  if (e != 0 && end >= 0 && ::ftruncate(fd, end) != 0) e = error_for_errno(errno);
+  if (::close(fd) != 0 && e == 0) e = error_for_errno(errno);
+  if (e != 0) throw BasicError(e);
 }
 
 void Drives::remove(std::string_view name) {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,7 +73,8 @@ class Drives {
   /// Writes a file anew: the bytes go to a temporary name on the same drive
   /// which then replaces the old file, so a failure half-way keeps the old one.
   void write_anew(std::string_view name, std::string_view bytes);
-  /// Appends `bytes`, creating the file when it is missing.
+  /// Appends `bytes`, creating the file when it is missing.  A write that
+  /// fails part-way (a full disk) leaves the file as it was.
   void append(std::string_view name, std::string_view bytes);
   /// KILL: deletes files matching the name, which may hold DOS wildcards;
   /// 53 when nothing matches.
@@ -93,6 +95,7 @@ class Drives {
   FaultPlan* faults_;
   DriveMap map_;
   void check(FileOp op, std::string_view name);
+  std::optional<PartWay> check_write(FileOp op, std::string_view name);
 };
 
 /// True when `name` is a valid DOS file name: a base name and at most one

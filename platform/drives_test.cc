@@ -271,6 +271,46 @@ TEST_F(DrivesTest, AppendCreatesThenExtends) {
   EXPECT_EQ(slurp(a("LOG.TXT")), "a\r\nb\r\n");
 }
 
+TEST_F(DrivesTest, AppendThatFillsTheDiskLeavesTheFileAsItWas) {
+  put(a("LPT1.PRN"), "HEADER\r\n");
+  int code;
+  {
+    FileSizeLimit limit(12);  // room for 4 of the line's 12 bytes
+    code = error_of([&] { drives.append("LPT1.PRN", "10 REM LINE\r\n"); });
+  }
+  EXPECT_EQ(code, 61);
+  EXPECT_EQ(slurp(a("LPT1.PRN")), "HEADER\r\n");
+  drives.append("LPT1.PRN", "10 REM LINE\r\n");  // room again: the retry
+  EXPECT_EQ(slurp(a("LPT1.PRN")), "HEADER\r\n10 REM LINE\r\n");
+}
+
+TEST_F(DrivesTest, PartWayFaultsWriteTheFirstBytesThenFail) {
+  put(a("OLD.TXT"), "old");
+  faults.arm_part_way(FileOp::kWrite, 61, 2, 1, "NEW.TXT");
+  EXPECT_EQ(error_of([&] { drives.write("NEW.TXT", "abcdef"); }), 61);
+  EXPECT_EQ(slurp(a("NEW.TXT")), "ab") << "write() keeps what reached the disk";
+
+  faults.arm_part_way(FileOp::kWrite, 72, 2, 1, "OLD.TXT");
+  EXPECT_EQ(error_of([&] { drives.write_anew("OLD.TXT", "abcdef"); }), 72);
+  EXPECT_EQ(slurp(a("OLD.TXT")), "old");
+
+  faults.arm_part_way(FileOp::kAppend, 61, 3, 1, "OLD.TXT");
+  EXPECT_EQ(error_of([&] { drives.append("OLD.TXT", "\r\nnew\r\n"); }), 61);
+  EXPECT_EQ(slurp(a("OLD.TXT")), "old");
+
+  faults.arm_part_way(FileOp::kAppend, 61, 10, 1, "OLD.TXT");
+  EXPECT_EQ(error_of([&] { drives.append("OLD.TXT", "x"); }), 61) << "a short write fails too";
+  EXPECT_EQ(slurp(a("OLD.TXT")), "old");
+
+  faults.arm_part_way(FileOp::kRead, 72, 1);
+  EXPECT_EQ(error_of([&] { drives.read("OLD.TXT"); }), 72) << "a read meets it at once";
+
+  drives.append("OLD.TXT", "\r\nnew\r\n");
+  EXPECT_EQ(slurp(a("OLD.TXT")), "old\r\nnew\r\n");
+  EXPECT_EQ(names_in(a_.path()), (std::set<std::string>{"NEW.TXT", "OLD.TXT"}));
+  EXPECT_EQ(faults.fired(), 5);
+}
+
 TEST_F(DrivesTest, ReadStopsAtTheLimit) {
   std::string big;
   for (int i = 0; i < 20000; ++i) big += "0123456789";

@@ -18,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string params = in.ConsumeRandomLengthString(4096);
   files.pointers = in.ConsumeRandomLengthString(64);
   const std::string index = in.ConsumeRandomLengthString(1 << 16);
-  const std::string data = in.ConsumeRemainingBytesAsString();
+  const std::string data_file = in.ConsumeRemainingBytesAsString();
   files.index = index;
-  files.data = data;
+  files.data = data_file;
   try {
     files.params = gt::parse_table_params(params);
   } catch (const gt::BasicError&) {

@@ -1,0 +1,9 @@
+// DRIVER.TBL: the print parameters and the development drive.
+#include "common/handoff.h"
+#include "fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  gt::fuzz::refusing_only_with_basic_errors(
+      [&] { gt::parse_driver_table(gt::fuzz::input(data, size)); });
+  return 0;
+}

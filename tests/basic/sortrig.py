@@ -222,10 +222,14 @@ class TableRig(object):
     def sort(self):
         """Runs N-S.BAS to its end screen; returns the screen rows there."""
         with BasicRunner(drives=self.drives) as basic:
-            self.start_sort(basic)
-            rows = basic.rows()
-            basic.send_keys('e')
-            basic.wait_end()
+            return self.sort_rows(basic)
+
+    def sort_rows(self, basic):
+        """sort() in a session of the caller's."""
+        self.start_sort(basic)
+        rows = basic.rows()
+        basic.send_keys('e')
+        basic.wait_end()
         return rows
 
 

@@ -94,14 +94,42 @@ class Sweep(object):
                     basic.run('A:%s-S.BAS' % rig.table.name)
                     self.assertEqual(basic.wait_end(timeout=60, expect=('break',)).status,
                                      'break')
-                with BasicRunner(drives=rig.drives) as basic:
-                    rows = rig.start_and_sort(basic)
-                    basic.send_keys('e')
-                    basic.wait_end()
-                self.assertEqual(rows[10].strip(), 'Program: %s-S.BAS Terminated. Status: '
-                                 '0000 At Line Number: 00000.' % rig.table.name)
-                sortrig.check_sorted(self, rig, t.rows)
+                self.recover_and_check(t)
                 self.assertNotIn('S$KEY.KEY', os.listdir(rig.drives['B']))
+
+
+    def recover_and_check(self, t):
+        """N.BAS started on what a stopped sort left, its sort, the model."""
+        rig = t.rig
+        with BasicRunner(drives=rig.drives) as basic:
+            rows = rig.start_and_sort(basic)
+            basic.send_keys('e')
+            basic.wait_end()
+        self.assertEqual(rows[10].strip(), 'Program: %s-S.BAS Terminated. Status: '
+                         '0000 At Line Number: 00000.' % rig.table.name)
+        sortrig.check_sorted(self, rig, t.rows)
+
+    def faults(self, code, growing_only):
+        """The sort on a disk that fails (write-protected 70, full 61) after
+        a number of changes: its end screen shows the error; then the disk
+        is whole again and N.BAS recovers and sorts."""
+        t = self.table()
+        rig = t.rig
+        for after in (0, 2, 90, 229, 235):
+            with self.subTest(after=after):
+                rig.put_files(t.files)
+                with BasicRunner(drives=rig.drives) as basic:
+                    basic.inject_fault('B', code, after=after, growing_only=growing_only)
+                    rows = rig.sort_rows(basic)
+                # a fault beyond the sort's last change lets it end well
+                self.assertRegex(rows[10], 'Status: (%04d|0000) ' % code)
+                self.recover_and_check(t)
+
+    def test_write_protected(self):
+        self.faults(70, False)
+
+    def test_disk_full(self):
+        self.faults(61, True)
 
 
 def _parts(cls):

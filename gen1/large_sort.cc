@@ -1,5 +1,6 @@
 #include "gen1/large_sort.h"
 
+#include "common/sort_finish.h"
 #include "gen1/record_lines.h"
 #include "gen1/templates.h"
 
@@ -63,6 +64,8 @@ std::vector<std::string> large_sort_lines(const GenerationInput& in) {
   emit(out, "sort_merge_kept.bas", {{"mem_lt", cmp.mem_lt}});
   emit(out, "sort_end.bas",
        {{"border", num(t.border_colour)}, {"c", num(in.cursor_stop)}, {"name", t.name}});
+  const std::vector<std::string> finish = sort_finish_lines("PP$", kb + 5);
+  out.insert(out.end(), finish.begin(), finish.end());
   return out;
 }
 

@@ -17,13 +17,13 @@ std::map<int, std::string> sort_program(const TableVars& t, int cursor_stop = 7)
   int last = 0;
   for (const std::string& l : large_sort_lines(in)) {
     int n = std::stoi(l);
-    EXPECT_GT(n, last) << l;  // lines 10 to 580 in ascending order
+    EXPECT_GT(n, last) << l;  // lines 10 to 630 in ascending order
     EXPECT_LE(l.size(), 255u) << l;
     last = n;
     m[n] = l;
   }
   EXPECT_EQ(m.begin()->first, 10);
-  EXPECT_EQ(last, 580);
+  EXPECT_EQ(last, 630);
   return m;
 }
 

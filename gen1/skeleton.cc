@@ -1,5 +1,6 @@
 #include "gen1/skeleton.h"
 
+#include "common/sort_finish.h"
 #include "gen1/print_routine.h"
 #include "gen1/record_lines.h"
 #include "gen1/templates.h"
@@ -53,13 +54,16 @@ std::vector<std::string> skeleton_lines(const GenerationInput& in) {
                                           fields + ",1),OP%(" + fields + ",1)"
                                     : " "}});
   emit(out, "line_input.bas", {{"c", c}});
+  // The key of the entry read last, as the key array holds it.
+  const std::string stored_key = key.numeric ? "VAL(K0$)" : "K0$";
   emit(out, "key_search.bas",
        {{"keys", key.array},
         {"key", key.variable},
-        {"stored", key.numeric ? "VAL(K0$)" : "K0$"},
+        {"stored", stored_key},
         {"sought", sought_key(key)}});
   emit(out, "key_scan.bas");
   emit(out, "sort_handover.bas", {{"name", t.name}, {"drive", in.drive}});
+  append(out, sort_finish_lines("DI$", t.key_width + 5));
   emit(out, "buffer_full.bas");
   emit(out, "field_check.bas");
   emit(out, "screen_routines.bas",
@@ -73,7 +77,9 @@ std::vector<std::string> skeleton_lines(const GenerationInput& in) {
         {"drive", in.drive},
         {"unit", num(in.print.unit)},
         {"clear", in.print.clear_code > 0 ? "CHR$(" + num(in.print.clear_code) + ")" : "\"\""},
-        {"max", max}});
+        {"max", max},
+        {"keys", key.array},
+        {"stored", stored_key}});
   const std::string search_target = t.relational ? "28000" : "2350";
   emit(out, "menu.bas",
        {{"relational", t.relational ? ":SE%=0 " : " "},

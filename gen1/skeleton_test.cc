@@ -31,9 +31,9 @@ std::map<int, std::string> by_number(const Lines& lines) {
 TEST(Skeleton, EveryLineIsNumberedOnceWithinTheFirstPassRangesAndFitsABasicLine) {
   // The first pass's part of the line-number map.
   const std::pair<int, int> ranges[] = {
-      {1, 1},         {5, 5},         {10, 90},       {100, 340},     {400, 500},
-      {700, 740},     {1000, 1300},   {1520, 1600},   {2000, 2360},   {30000, 30390},
-      {30700, 30800}, {31000, 31010}, {31600, 31600}, {32000, 32120}, {33000, 33210}};
+      {1, 1},         {5, 5},         {10, 90},       {100, 340},    {400, 500},     {600, 630},
+      {700, 740},     {1000, 1300},   {1520, 1600},   {2000, 2360},  {30000, 30390}, {30700, 30800},
+      {31000, 31010}, {31600, 31600}, {32000, 32120}, {33000, 33210}};
   std::vector<TableVars> tables{make_table(kStock), wide_table(18, 76), wide_table(2, 1, true)};
   tables[1].relational = -1;
   tables[1].devices_flag = 1;
@@ -181,7 +181,7 @@ TEST(Skeleton, HeadingOrNone) {
   t.heading.clear();
   EXPECT_EQ(by_number(skeleton_lines(input_for(t)))[1560],
             "1560 GOSUB 1550:N0%=NU%-D0%:NL%=MS%-N0%:PU%=INT((N0%/MS%)*100+.05):"
-            "IF M9%=0 THEN M0%=NU%:M9%=-1");
+            "IF M9%=0 THEN M0%=NU%-TB%:M9%=-1");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // N-S.BAS of the Normal model: lines 1, 5 and 10 to 590 from the nsort_*
 // templates, with the table's name, widths, colours and key array put in.
+#include "common/sort_finish.h"
 #include "common/table_facts.h"
 #include "gen2/pass2_code.h"
 #include "gen2/templates.h"
@@ -34,7 +35,7 @@ std::vector<std::string> normal_sort_lines(const GenerationInput& in) {
             {"kb", num(kb)},
             {"load", kind.numeric ? "VAL(K0$)" : "K0$"}});
   lib.emit(out, "nsort_resequence.bas");
-  lib.emit(out, "nsort_split.bas", {{"f", f}});
+  lib.emit(out, "nsort_split.bas", {{"f", f}, {"entry", num(kb + 5)}, {"kb", num(kb)}});
   lib.emit(out, "nsort_quick.bas", {{"f", f}});
   if (kind.numeric) {
     lib.emit(out, "nsort_merge_number.bas",
@@ -44,6 +45,8 @@ std::vector<std::string> normal_sort_lines(const GenerationInput& in) {
   }
   lib.emit(out, "nsort_end.bas",
            {{"border", num(t.border_colour)}, {"c", num(in.cursor_stop)}, {"name", t.name}});
+  const std::vector<std::string> finish = sort_finish_lines("PP$", kb + 5);
+  out.insert(out.end(), finish.begin(), finish.end());
   return out;
 }
 

@@ -23,9 +23,9 @@ std::map<int, std::string> sort_program(const TableVars& t, int cursor_stop = 7)
     numbers.push_back(std::stoi(l));
     m[numbers.back()] = l;
   }
-  // Lines 1, 5 and then 10 to 590 in steps of 10, in that order.
+  // Lines 1, 5 and then 10 to 630 in steps of 10, in that order.
   std::vector<int> expected{1, 5};
-  for (int n = 10; n <= 590; n += 10) expected.push_back(n);
+  for (int n = 10; n <= 630; n += 10) expected.push_back(n);
   EXPECT_EQ(numbers, expected);
   return m;
 }
@@ -106,7 +106,7 @@ TEST(NormalSort, NamesWidthsAndColoursAreWrittenIn) {
       "LOCATE 5,3:COLOR 11:PRINT \"Data-File Logical Record Length: 23 Characters.\"");
   EXPECT_NE(l[40].find(":OPEN \"PARTS.SYS\" FOR INPUT AS #1:LINE INPUT #1,WD$:CLOSE #1:"),
             std::string::npos);
-  EXPECT_EQ(l[60], "60 OPEN DK$ AS #1 LEN=13:OPEN DF$ AS #2 LEN=23-8");
+  EXPECT_TRUE(l[60].ends_with(":OPEN DK$ AS #1 LEN=13:OPEN DF$ AS #2 LEN=23-8")) << l[60];
   EXPECT_EQ(l[70], "70 FIELD #1,5 AS PTR$,8 AS K0$");
 
   EXPECT_TRUE(l[520].starts_with("520 COLOR 15,0,9:CLS:BEEP:")) << l[520];
@@ -121,7 +121,7 @@ TEST(NormalSort, TheLongestNameAndWidestRowFitABasicLine) {
   t.name = t.data_name = "ABCDEF";
   t.border_colour = 15;
   auto l = sort_program(t, 14);
-  EXPECT_EQ(l[60], "60 OPEN DK$ AS #1 LEN=81:OPEN DF$ AS #2 LEN=1368-76");
+  EXPECT_TRUE(l[60].ends_with(":OPEN DK$ AS #1 LEN=81:OPEN DF$ AS #2 LEN=1368-76")) << l[60];
   TableVars n = numeric(5001);
   n.name = n.data_name = "ABCDEF";
   sort_program(n, 14);

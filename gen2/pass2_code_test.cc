@@ -99,8 +99,8 @@ TEST(FieldBlocks, TheWorkedScreenGivesItsLines) {
        "2790 LOCATE 21,2:COLOR 14:GOSUB 1520:PRINT \"Error ... Duplicate Key, Please "
        "Re-Enter.\";:BEEP:JP%=0:DUP%=-1:MF%=-1:XK$=F$(1):GOSUB 31560:GOTO 2370"},
       {2800,
-       "2800 TB%=TB%+1:T5%=T5%+1:RP%=M0%+TB%:KY%=VAL(F$(1)):KY$=LEFT$(MID$(STR$(KY%),1-(KY%>=0))+"
-       "SPACE$(KB%),KB%):K%(TB%)=KY%:S%=RP%:LRN%=RP%:T$=MID$(STR$(RP%),2):GOSUB 31000:NU%=S%:"
+       "2800 RP%=M0%+TB%+1:KY%=VAL(F$(1)):KY$=LEFT$(MID$(STR$(KY%),1-(KY%>=0))+SPACE$(KB%),KB%):"
+       "S%=RP%:LRN%=RP%:T$=MID$(STR$(RP%),2):GOSUB 31000:TB%=TB%+1:T5%=T5%+1:K%(TB%)=KY%:NU%=S%:"
        "MU%=-1:GOTO 2280"},
   };
   for (const auto& [n, text] : expected) {
@@ -148,7 +148,8 @@ TEST(FieldBlocks, TheNumberingFollowsTheScreen) {
     }
     ASSERT_TRUE(l.count(c.e)) << c.what;
     EXPECT_TRUE(l.at(c.e).starts_with(std::to_string(c.e) + " IF SC% AND F7%")) << c.what;
-    EXPECT_TRUE(l.at(c.e + 160).starts_with(std::to_string(c.e + 160) + " TB%=TB%+1")) << c.what;
+    EXPECT_TRUE(l.at(c.e + 160).starts_with(std::to_string(c.e + 160) + " RP%=M0%+TB%+1:"))
+        << c.what;
     EXPECT_EQ(l.rbegin()->first, 32650) << c.what;
     EXPECT_EQ(l.lower_bound(c.e + 170)->first, 30400) << c.what;  // nothing after E+160
     if (!c.absent.empty()) {
@@ -203,24 +204,26 @@ TEST(FieldBlocks, TheAdditionLineUsesTheKeyKind) {
   struct Case {
     const char* key;
     bool large;
-    std::string addition;  // the part after RP%=M0%+TB%:
+    std::string key_text;  // the part after RP%=M0%+TB%+1:
+    std::string kept;      // the key array element, once the row is written
   } cases[] = {
-      {"XXXX", false, "KY$=F$(1):K$(TB%)=KY$:"},
+      {"XXXX", false, "KY$=F$(1):", "K$(TB%)=KY$"},
       {"####", false,
-       "KY%=VAL(F$(1)):KY$=LEFT$(MID$(STR$(KY%),1-(KY%>=0))+SPACE$(KB%),KB%):K%(TB%)=KY%:"},
+       "KY%=VAL(F$(1)):KY$=LEFT$(MID$(STR$(KY%),1-(KY%>=0))+SPACE$(KB%),KB%):", "K%(TB%)=KY%"},
       {"######", false,
-       "KY=VAL(F$(1)):KY$=LEFT$(MID$(STR$(KY),1-(KY>=0))+SPACE$(KB%),KB%):K(TB%)=KY:"},
+       "KY=VAL(F$(1)):KY$=LEFT$(MID$(STR$(KY),1-(KY>=0))+SPACE$(KB%),KB%):", "K(TB%)=KY"},
       {"########", false,
-       "KY#=VAL(F$(1)):KY$=LEFT$(MID$(STR$(KY#),1-(KY#>=0))+SPACE$(KB%),KB%):K#(TB%)=KY#:"},
+       "KY#=VAL(F$(1)):KY$=LEFT$(MID$(STR$(KY#),1-(KY#>=0))+SPACE$(KB%),KB%):", "K#(TB%)=KY#"},
       {"####", true,
-       "KY#=VAL(F$(1)):KY$=LEFT$(MID$(STR$(KY#),1-(KY#>=0))+SPACE$(KB%),KB%):K#(TB%)=KY#:"},
+       "KY#=VAL(F$(1)):KY$=LEFT$(MID$(STR$(KY#),1-(KY#>=0))+SPACE$(KB%),KB%):", "K#(TB%)=KY#"},
   };
   for (const Case& c : cases) {
     const std::map<int, std::string> l =
         by_number(generate(gen1::make_table({{"KEY", c.key}, {"NAME", "XXXX"}}, c.large)));
-    EXPECT_EQ(l.at(2790), "2790 TB%=TB%+1:T5%=T5%+1:RP%=M0%+TB%:" + c.addition +
-                              "S%=RP%:LRN%=RP%:T$=MID$(STR$(RP%),2):GOSUB 31000:NU%=S%:MU%=-1:"
-                              "GOTO 2280")
+    EXPECT_EQ(l.at(2790),
+              "2790 RP%=M0%+TB%+1:" + c.key_text +
+                  "S%=RP%:LRN%=RP%:T$=MID$(STR$(RP%),2):GOSUB 31000:TB%=TB%+1:T5%=T5%+1:" + c.kept +
+                  ":NU%=S%:MU%=-1:GOTO 2280")
         << c.key;
   }
 }

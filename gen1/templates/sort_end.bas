@@ -1,7 +1,7 @@
-# The pointer file (line 490: RO% entries in use, none added or deleted
-# since the sort) and the end screen (510), which every run-time error
+# The pointer file when the key index stays as it is (line 490: RO%
+# entries in use, none added or deleted since the sort) and the end screen (510), which every run-time error
 # reaches through 500 with its number and line.
-490 CLOSE:OPEN PP$ AS #1 LEN=16:FIELD #1,4 AS MS$,4 AS US$,4 AS TP$,4 AS DP$:RSET MS$=MID$(STR$(MS%),2):RSET US$=MID$(STR$(RO%),2):RSET TP$="0":RSET DP$="0":PUT #1,1:CLOSE #1:GOTO 510
+490 CLOSE:NU%=RO%:GOSUB 630:GOTO 510
 500 EC=ERR:EL=ERL:RESUME 510
 510 COLOR 15,0,@border@:CLS:BEEP:X=INT((20-LEN(P$))/2+.5):LOCATE 7,28,0:COLOR 14:PRINT "( Conditional Abort )";
 520 LOCATE 11,X:COLOR 11:PRINT "Program: ";P$;" Terminated. Status: ";RIGHT$("0000"+MID$(STR$(EC),2),4);" At Line Number: ";RIGHT$("00000"+MID$(STR$(EL),2),5);"."

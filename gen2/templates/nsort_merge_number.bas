@@ -2,7 +2,11 @@
 # non-sequenced list and of the run are held in @ak@ and @fk@; the
 # non-sequenced entry goes first only when its key is smaller.  Deleted
 # entries are passed over; each entry written gets its key as decimal
-# text (a negative one keeps its sign) and its pointer (490).
+# text (a negative one keeps its sign) and its pointer (490).  With the
+# new index complete, no new data file is left (one from a stopped sort is
+# deleted), the old key index is deleted and 600 puts the new one in place
+# with the counters (480); an index without entries leaves the key index
+# as it is (500).
 320 LOCATE 15,3:COLOR 10:PRINT "Sort Completed.";:LOCATE 17,3:COLOR 12:PRINT "Writing Output Index File ->";:LOCATE 17,32:PRINT "[";:LOCATE 17,37:PRINT "]";
 330 MX%=Z%:IP%=Z%:JP%=Z%:IF NS%=Z% THEN 460
 340 @ak@=@f@(P%(O%))
@@ -16,8 +20,8 @@
 420 IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@ak@),2+(@ak@<Z%)):GOSUB 490
 430 IF JP%=NS% THEN 460 ELSE @ak@=@f@(P%(JP%+O%)):GOTO 360
 440 JP%=JP%+O%:R=P%(JP%):IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@f@(R)),2+(@f@(R)<Z%)):GOSUB 490
-450 IF JP%<NS% THEN 440 ELSE 500
+450 IF JP%<NS% THEN 440 ELSE 480
 460 IP%=IP%+O%:R=RP%(IP%):IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@f@(R)),2+(@f@(R)<Z%)):GOSUB 490
 470 IF IP%<X% THEN 460
-480 GOTO 500
+480 CLOSE:IF MX%=Z% THEN 500 ELSE OPEN SD$ AS #1 LEN=1:CLOSE #1:KILL SD$:KILL DK$:GOSUB 600:GOTO 520
 490 MX%=MX%+O%:RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;:RETURN

@@ -39,6 +39,8 @@ try:
     from pcbasic.basic.base import error as _error
     from pcbasic.basic.base import scancode as _scancode
     from pcbasic.basic.base import signals as _signals
+    from pcbasic.basic.devices import disk as _disk
+    from pcbasic.basic.devices import diskfiles as _diskfiles
     from pcbasic.basic.base.eascii import as_unicode as _ea
     from pcbasic.basic.inputs.keyboard import Keyboard as _Keyboard
 except ImportError as _exc:  # pragma: no cover - depends on the machine
@@ -281,6 +283,10 @@ class BasicRunner(object):
         self._closed = False
         # keyboard-wait frames seen before the last key was fed
         self._stale = []
+        # (owner, attribute, original) of each patch of inject_fault
+        self._faults = []
+        #: statements begun since count_statements
+        self.statements = 0
 
     def __enter__(self):
         return self
@@ -327,6 +333,108 @@ class BasicRunner(object):
             stream.flush()
         with open(path, 'rb') as f:
             return f.read()
+
+    # statements and faults
+
+    def count_statements(self, stop_after=None, lines=None):
+        """Count the statements the interpreter begins from now on (see
+        statements); with stop_after, the program is interrupted as by
+        Ctrl+Break just before it would begin statement stop_after + 1, so
+        exactly stop_after statements have run (outcome 'break').  Files
+        keep what the statements before wrote: the session then closes them.
+        A list given as lines gets the program line of each statement."""
+        parser = self._impl.interpreter.parser
+        parse = type(parser).parse_statement.__get__(parser)
+        program = self._impl.program
+        self.statements = 0
+
+        def counted(ins):
+            if stop_after is not None and self.statements >= stop_after:
+                raise _error.Break()
+            self.statements += 1
+            if lines is not None:
+                lines.append(program.get_line_number(ins.tell()))
+            return parse(ins)
+
+        parser.parse_statement = counted
+
+    def inject_fault(self, drive, code, after=0, growing_only=False, times=None):
+        """From now on, the (after + 1)th and every later change of a file on
+        drive fails with BASIC error code, as a write-protected (70) or full
+        (61) disk would; with times, only that many fail (a drive that was
+        not ready, 71).  A change is a PUT or sequential write, creating a
+        file, KILL or NAME; with growing_only only a PUT or write that makes
+        a file longer counts (a full disk still takes writes in place)."""
+        root = os.path.realpath(self.drives[drive.upper().rstrip(':')])
+        plan = {'left': after, 'failures': times}
+        saved = []
+
+        def on_drive(path):
+            path = os.path.realpath(path)
+            return path == root or path.startswith(root + os.sep)
+
+        def change(path, grows=True):
+            if not on_drive(path) or (growing_only and not grows):
+                return
+            if plan['left'] > 0:
+                plan['left'] -= 1
+                return
+            if plan['failures'] is not None:
+                if plan['failures'] == 0:
+                    return
+                plan['failures'] -= 1
+            raise _error.BASICError(code)
+
+        def patch(owner, name, make):
+            original = getattr(owner, name)
+            saved.append((owner, name, original))
+            setattr(owner, name, make(original))
+
+        def put(original):
+            def wrapped(f, pos):
+                end = ((pos if pos is not None else f._recpos + 1)) * f.reclen
+                change(f._fhandle.name, end > f.lof())
+                return original(f, pos)
+            return wrapped
+
+        def write(original):
+            def wrapped(f, s, can_break=True):
+                if isinstance(getattr(f._fhandle, 'name', None), str):
+                    change(f._fhandle.name)
+                return original(f, s, can_break)
+            return wrapped
+
+        def open_stream(original):
+            def wrapped(dev, native_name, filetype, mode):
+                if mode != b'I' and not os.path.exists(native_name):
+                    change(native_name)
+                return original(dev, native_name, filetype, mode)
+            return wrapped
+
+        def kill(original):
+            def wrapped(dev, dos_pathmask):
+                change(dev._native_root, False)
+                return original(dev, dos_pathmask)
+            return wrapped
+
+        def rename(original):
+            def wrapped(dev, old, new):
+                change(dev._native_root, False)
+                return original(dev, old, new)
+            return wrapped
+
+        patch(_diskfiles.RandomFile, 'put', put)
+        patch(_diskfiles.TextFile, 'write', write)
+        patch(_disk.DiskDevice, 'open_stream', open_stream)
+        patch(_disk.DiskDevice, 'kill', kill)
+        patch(_disk.DiskDevice, 'rename', rename)
+        self._faults.extend(reversed(saved))
+
+    def clear_faults(self):
+        """Ends every fault injected (close() does it too)."""
+        while self._faults:
+            owner, name, original = self._faults.pop()
+            setattr(owner, name, original)
 
     # running
 
@@ -408,6 +516,7 @@ class BasicRunner(object):
             return
         self._closed = True
         self._stop()
+        self.clear_faults()
         if self._thread is None:
             self._impl.close()
         if not self.running:

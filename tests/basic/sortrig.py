@@ -173,21 +173,82 @@ class TableRig(object):
             basic.run('A:T.BAS')
             basic.wait_end(timeout=60)
 
+    # the whole data-entry program
+
+    def install_program(self):
+        """Puts the generated N.BAS on A: in place of the stand-in, entered
+        as the program enters itself when it restarts: the working drive B:
+        known, the title and the drive question skipped."""
+        lines = dict(self.gen.lines)
+        lines[1] = '1 WD$="B:":ER%=-1'
+        self.write('A', self.table.name + '.BAS',
+                   ''.join(l + '\r\n' for l in tablegen.program(lines)))
+
+    def start_and_sort(self, basic):
+        """Starts the installed N.BAS, asks for the sort at its menu (F, S)
+        and lets the hand-over run N-S.BAS to its end screen; returns the
+        screen rows there."""
+        basic.run('A:%s.BAS' % self.table.name)
+        basic.wait_for_text('(F)ix or (Q)uit ?', row=21, timeout=60)
+        basic.send_keys('f')
+        basic.wait_for_text('(S)ort or (C)ontinue ?', row=21)
+        basic.send_keys('s')
+        basic.wait_for_text("Press 'P' to Proceed -", row=11)
+        basic.send_keys('p')
+        self.wait_sort_end_screen(basic)
+        return basic.rows()
+
+    def files(self, drive='B'):
+        """{name: bytes} of every file on the drive."""
+        return {n: self.read(drive, n) for n in sorted(os.listdir(self.drives[drive]))}
+
+    def put_files(self, files, drive='B'):
+        """Makes the drive hold exactly files {name: bytes}."""
+        for n in os.listdir(self.drives[drive]):
+            os.remove(self.path(drive, n))
+        for n, data in files.items():
+            self.write(drive, n, data)
+
     # the sort
+
+    def wait_sort_end_screen(self, basic):
+        basic.wait_for_text('(E)xit -', timeout=120)
+        basic.wait_for_input(timeout=30)
 
     def start_sort(self, basic):
         basic.run('A:%s-S.BAS' % self.table.name)
-        basic.wait_for_text('(E)xit -', timeout=120)
-        basic.wait_for_input(timeout=30)
+        self.wait_sort_end_screen(basic)
 
     def sort(self):
         """Runs N-S.BAS to its end screen; returns the screen rows there."""
         with BasicRunner(drives=self.drives) as basic:
-            self.start_sort(basic)
-            rows = basic.rows()
-            basic.send_keys('e')
-            basic.wait_end()
+            return self.sort_rows(basic)
+
+    def sort_rows(self, basic):
+        """sort() in a session of the caller's."""
+        self.start_sort(basic)
+        rows = basic.rows()
+        basic.send_keys('e')
+        basic.wait_end()
         return rows
+
+
+def check_sorted(test, rig, rows):
+    """Holds a sorted table against its rows {row id: key text}, the row id
+    being the first six characters of the data record: every row is there
+    exactly once with its key, the keys are in order, every data record
+    lies within 1 to the entry count and no two entries share one, and the
+    counters say nothing was added or deleted since."""
+    ms, nu, t5, d0 = rig.counters()
+    test.assertEqual((nu, t5, d0), (len(rows), 0, 0))
+    entries = rig.entries(nu)
+    pointers = [e.pointer for e in entries]
+    test.assertTrue(all(1 <= p <= nu for p in pointers), pointers)
+    test.assertEqual(len(set(pointers)), nu, pointers)
+    values = [key_value(rig.table, e.key) for e in entries]
+    test.assertEqual(values, sorted(values))
+    found = sorted((rig.record(e.pointer)[:6].decode('ascii'), e.key) for e in entries)
+    test.assertEqual(found, sorted(rows.items()))
 
 
 def quicksort(p, key):

@@ -57,7 +57,10 @@ class Checked(object):
         new, moved, mx = sortrig.normal_sort_model(t, index, records)
         screen = rig.sort()
         width = t.key_width + 5
-        self.test.assertEqual(rig.key_file(), sortrig.index_bytes(t, new) + keys[mx * width:])
+        # an index written anew holds its MX% entries alone; one that stays
+        # (nothing to change, or nothing left) keeps what lies beyond
+        rest = b'' if mx and new != index else keys[mx * width:]
+        self.test.assertEqual(rig.key_file(), sortrig.index_bytes(t, new) + rest)
         self.test.assertEqual(rig.data_file(), b''.join(moved[r] for r in sorted(moved)))
         self.test.assertEqual(rig.pointer_file(), pointer_file(ms, mx) + pnt[16:])
         self.test.assertEqual(screen[10].strip(), 'Program: %s-S.BAS Terminated. Status: 0000 '

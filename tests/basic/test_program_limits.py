@@ -72,13 +72,14 @@ class LimitTest(unittest.TestCase):
         self.assertEqual(rig.read('.KEY'), files['STOCK.KEY'])
 
     def test_two_hundred_additions_since_the_sort_refuse_the_next(self):
-        files = sorted_table(STOCK, [('42', 'BOLT', '5.00')])
-        files['STOCK.PNT'] = pointer_file(500, 1, 200, 0)
+        # one sorted row and the 200 added after it, the sort not yet run
+        files = sorted_table(STOCK, [(str(i), 'ROW %d' % i, '1.00') for i in range(1, 202)])
+        files['STOCK.PNT'] = pointer_file(500, 201, 200, 0)
         rig = ProgramRig(self, files=files)
         b = rig.open()
         b.send_keys('a')
         b.wait_for_text(SORT_OR_CONTINUE, row=21)
-        self.assertEqual(b.row(23).strip(), FULL + '# Used: 0001, # Add: 0000, # Deleted: 0000.')
+        self.assertEqual(b.row(23).strip(), FULL + '# Used: 0201, # Add: 0200, # Deleted: 0000.')
         b.send_keys('c')
         rig.quit_unchanged()
 

@@ -47,8 +47,8 @@ def field_tables(table):
 ADD_MODE = [
     '2370 LOCATE 5,2:PRINT "Key";:IN%=1:GOSUB 30:IF AX$="" THEN 2240',
     '2380 KY$=LEFT$(AX$+SPACE$(KB%),KB%):F$(2)=LEFT$("N-"+AX$+SPACE$(8),8):F$(3)="  1":'
-    'TB%=TB%+1:T5%=T5%+1:RP%=M0%+TB%:K$(TB%)=KY$:S%=RP%:LRN%=RP%:T$=MID$(STR$(RP%),2):'
-    'GOSUB 31000:NU%=S%:MU%=-1:GOTO 2280',
+    'RP%=M0%+TB%+1:S%=RP%:LRN%=RP%:T$=MID$(STR$(RP%),2):GOSUB 31000:TB%=TB%+1:T5%=T5%+1:'
+    'K$(TB%)=KY$:NU%=S%:MU%=-1:GOTO 2280',
 ]
 # A stand-in for printing the found record in Print/Scan mode.
 PRINT_MODE = ['2370 H$(1)="AB12":H$(2)="WIDGET  ":H$(3)=" 42":GOSUB 30000:GOTO 2240']
@@ -326,7 +326,7 @@ class ExitPathTest(unittest.TestCase):
         rig.leave()
         self.assertEqual(b.read_file('A', 'STOCK.CFG'), b'B:')
 
-    def test_a_disk_error_saves_nothing(self):
+    def test_a_disk_error_saves_the_counters_but_not_the_drive(self):
         mode = ['2370 IF MU% THEN ERROR 71 ELSE MU%=-1:GOTO 2240']
         pointers = pointer_file(500, 0)
         rig = Rig(self, mode=mode, pointers=pointers)
@@ -338,19 +338,20 @@ class ExitPathTest(unittest.TestCase):
         rig.menu()
         b.send_keys('a')
         rig.end_screen('0071', '02370')
+        self.assertEqual(b.row(16).strip(), '')  # the counters were saved
         rig.leave()
         self.assertEqual(b.read_file('A', 'STOCK.CFG'), b'C:')
-        self.assertEqual(b.read_file('B', 'STOCK.PNT'), pointers)
+        self.assertEqual(b.read_file('B', 'STOCK.PNT'), pointer_file(500, 0, 0, 0, (15, 4)))
 
-    def test_a_second_error_on_the_way_out_still_reaches_the_end_screen(self):
+    def test_a_second_error_on_the_way_out_keeps_the_first_on_the_end_screen(self):
         # the configuration file cannot be written (a directory has taken
-        # its name): the error of the first run-time error's exit path
+        # its name) on the way out after the first run-time error
         rig = Rig(self, mode=['2370 ERROR 13'], pointers=pointer_file(500, 0))
         b = rig.start()
         rig.menu()
         os.mkdir(b.path('A', 'STOCK.CFG'))  # the configuration cannot be written
         b.send_keys('s')
-        rig.end_screen('0053', '32010')
+        rig.end_screen('0013', '02370')
         rig.leave()
 
     def test_an_unwritable_pointer_file_ends_on_the_end_screen(self):
@@ -363,9 +364,11 @@ class ExitPathTest(unittest.TestCase):
         b.wait_for_text('(S)ort or (C)ontinue ?')
         b.send_keys('s')
         rig.end_screen('0053', '32030')
+        self.assertEqual(b.row(16).strip(),
+                         '** Counters Not Saved (Status: 0053), Rows Added Are Lost **')
         rig.leave()
 
-    def test_quitting_after_changes_saves_the_counters_even_when_the_drive_cannot_be(self):
+    def test_quitting_after_changes_saves_the_counters_and_shows_why_the_drive_was_not(self):
         rig = Rig(self, mode=ADD_MODE, pointers=pointer_file(500, 0))
         b = rig.start()
         rig.menu()
@@ -377,9 +380,10 @@ class ExitPathTest(unittest.TestCase):
         rig.menu()
         os.mkdir(b.path('A', 'STOCK.CFG'))  # the configuration cannot be written
         b.send_keys('q')
-        b.wait_for_text("Press 'P' to Proceed -")
+        # the error ends the run where the user sees it, not in the sort
+        rig.end_screen('0053', '32010')
+        self.assertEqual(b.row(16).strip(), '')
         self.assertEqual(b.read_file('B', 'STOCK.PNT'), pointer_file(500, 1, 1, 0, (15, 4)))
-        self.assertEqual(b.row(1)[:6], '  [B:]')
 
 
 class SortHandOverTest(unittest.TestCase):

@@ -69,17 +69,7 @@ class RandomRun(object):
         return adds[e - len(entries) - 1][2][0]
 
     def check(self):
-        t, rig, test = self.table, self.rig, self.test
-        ms, nu, t5, d0 = rig.counters()
-        test.assertEqual((nu, t5, d0), (len(self.rows), 0, 0))
-        entries = rig.entries(nu)
-        pointers = [e.pointer for e in entries]
-        test.assertTrue(all(1 <= p <= nu for p in pointers), pointers)
-        test.assertEqual(len(set(pointers)), nu, pointers)
-        values = [sortrig.key_value(t, e.key) for e in entries]
-        test.assertEqual(values, sorted(values))
-        found = sorted((rig.record(e.pointer)[:6].decode('ascii'), e.key) for e in entries)
-        test.assertEqual(found, sorted(self.rows.items()))
+        sortrig.check_sorted(self.test, self.rig, self.rows)
 
     def run(self, sorts):
         operations = 0

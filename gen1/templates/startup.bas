@@ -10,7 +10,10 @@
 # Line 2220 opens the key index #2 and the data file #3.  The entries added
 # since the last sort (T5%, they follow the sorted NU%-T5%) are taken back
 # into the key array as if added in this run, so the exact-key search
-# looks at them one by one and no key is missed.
+# looks at them one by one and no key is missed; a count the key array
+# cannot hold (damaged, or above the 200 the programs allow) is taken as
+# 200 at most and never more than NU%, so the table still opens and the
+# menu offers the sort.
 2000 P$="@name@.BAS":DF$="@data@.DAT":DI$="@data@.PNT":DK$="@name@.KEY":RECL%=@recl@:KB%=@kb@:FB%=RECL%-KB%:CF$="@name@.CFG":ON ERROR GOTO 32000
 2010 IF ER%=0 THEN OPEN CF$ AS #1 LEN=2:IF LOF(1)=0 THEN CLOSE #1:KILL CF$:WD$="@drive@" ELSE FIELD #1,2 AS CFG$:GET #1,1:WD$=CFG$:CLOSE #1:IF ASC(WD$)<65 THEN WD$="@drive@"
 2020 RESTORE 2020:READ Z2$,Z3$,Z4$,Z5$,Z6$,Z7$,Z8$,JP$,NUL$:DATA " ","Z","A","0","9",".","-","^",""
@@ -30,4 +33,4 @@
 2170 OPEN DI$ AS #1 LEN=16:FIELD #1,4 AS MS$,4 AS US$,4 AS TP$,4 AS DP$:RSET MS$=MID$(STR$(MS%),2):RSET US$=MID$(STR$(NU%),2):RSET TP$=MID$(STR$(T5%),2):RSET DP$=MID$(STR$(D0%),2):PUT #1,1:CLOSE #1
 2180 LOCATE 1,3:COLOR 11:PRINT "[";WD$;"]";:RUN 32120
 2220 MU%=0:ME%=200:MD%=200:OPEN DK$ AS #2 LEN=@entry@:FIELD #2,5 AS PTR$,@kb@ AS K0$:OPEN DF$ AS #3 LEN=FB%:GOSUB 30400
-2230 AS$="*":ZS$="0000":TB%=T5%:M9%=0:FO%=0:FOR N%=1 TO TB%:GET #2,NU%-TB%+N%:@keys@(N%)=@stored@:NEXT
+2230 AS$="*":ZS$="0000":TB%=T5%+(T5%-ME%)*(T5%>ME%):TB%=TB%+(TB%-NU%)*(TB%>NU%):TB%=-TB%*(TB%>0):M9%=0:FO%=0:FOR N%=1 TO TB%:GET #2,NU%-TB%+N%:@keys@(N%)=@stored@:NEXT

@@ -1,27 +1,30 @@
-# The merge of a numeric key (lines 320 to 490): the heads of the sorted
-# non-sequenced list and of the run are held in @ak@ and @fk@; the
-# non-sequenced entry goes first only when its key is smaller.  Deleted
+# The merge of a numeric key (lines 320 to 490): the run is written in
+# order by the loop of 350 to 370; @ak@ holds the head of the sorted
+# non-sequenced list and @fk@ the key of the run's next entry, and the
+# non-sequenced entries go first (380 to 430) only while their key is
+# smaller.  Once the run is used up the rest of the list follows (440);
+# with nothing non-sequenced the run is written alone (460).  Deleted
 # entries are passed over; each entry written gets its key as decimal
-# text (a negative one keeps its sign) and its pointer (490).  With the
-# new index complete, no new data file is left (one from a stopped sort is
+# text (a negative one keeps its sign) and its pointer.  With the new
+# index complete, no new data file is left (one from a stopped sort is
 # deleted), the old key index is deleted and 600 puts the new one in place
 # with the counters (480); an index without entries leaves the key index
 # as it is (500).
 320 LOCATE 15,3:COLOR 10:PRINT "Sort Completed.";:LOCATE 17,3:COLOR 12:PRINT "Writing Output Index File ->";:LOCATE 17,32:PRINT "[";:LOCATE 17,37:PRINT "]";
-330 MX%=Z%:IP%=Z%:JP%=Z%:IF NS%=Z% THEN 460
+330 MX%=Z%:JP%=Z%:IF NS%=Z% THEN 460
 340 @ak@=@f@(P%(O%))
-350 @fk@=@f@(RP%(O%))
-360 IF @ak@<@fk@ THEN 410
-370 IP%=IP%+O%:R=RP%(IP%)
-380 IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@fk@),2+(@fk@<Z%)):GOSUB 490
-390 IF IP%=X% THEN 440
-400 @fk@=@f@(RP%(IP%+O%)):GOTO 360
-410 JP%=JP%+O%:R=P%(JP%)
-420 IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@ak@),2+(@ak@<Z%)):GOSUB 490
-430 IF JP%=NS% THEN 460 ELSE @ak@=@f@(P%(JP%+O%)):GOTO 360
+350 FOR IP%=O% TO X%:R=RP%(IP%):@fk@=@f@(R):IF JP%<NS% THEN IF @ak@<@fk@ THEN GOSUB 380
+360 IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=MID$(STR$(@fk@),2+(@fk@<Z%)):RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;
+370 NEXT IP%:IF JP%<NS% THEN 440 ELSE 480
+380 JP%=JP%+O%:R=P%(JP%)
+390 IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@ak@),2+(@ak@<Z%)):GOSUB 490
+400 IF JP%=NS% THEN 430
+410 @ak@=@f@(P%(JP%+O%))
+420 IF @ak@<@fk@ THEN 380
+430 R=RP%(IP%):RETURN
 440 JP%=JP%+O%:R=P%(JP%):IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@f@(R)),2+(@f@(R)<Z%)):GOSUB 490
 450 IF JP%<NS% THEN 440 ELSE 480
-460 IP%=IP%+O%:R=RP%(IP%):IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@f@(R)),2+(@f@(R)<Z%)):GOSUB 490
-470 IF IP%<X% THEN 460
+460 FOR IP%=O% TO X%:R=RP%(IP%):IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=MID$(STR$(@f@(R)),2+(@f@(R)<Z%)):RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;
+470 NEXT IP%
 480 CLOSE:IF MX%=Z% THEN 500 ELSE OPEN SD$ AS #1 LEN=1:CLOSE #1:KILL SD$:KILL DK$:GOSUB 600:GOTO 520
 490 MX%=MX%+O%:RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;:RETURN

@@ -87,19 +87,22 @@ TEST(NormalSort, TheKeyArrayFollowsTheKeyKindAndTheMaximumRecords) {
 TEST(NormalSort, ANumericMergeHoldsBothHeadsAndWritesNegativeKeysWithTheirSign) {
   auto l = sort_program(numeric(3500));
   EXPECT_EQ(l[350],
-            "350 FOR IP%=O% TO X%:R=RP%(IP%):FK#=F#(R):IF JP%<NS% THEN IF AK#<FK# THEN GOSUB 380");
+            "350 FOR R=O% TO NU%:IF R=RP%(QI%) THEN QI%=QI%+O%:GOTO 370 ELSE "
+            "FK#=F#(R):IF JP%<NS% THEN IF AK#<FK# THEN IP%=R:GOSUB 380");
   EXPECT_EQ(l[390], "390 IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(AK#),2+(AK#<Z%)):GOSUB 490");
   EXPECT_EQ(l[420], "420 IF AK#<FK# THEN 380");
   EXPECT_EQ(l[440],
             "440 JP%=JP%+O%:R=P%(JP%):IF LRN%(R)<=MQ% THEN "
             "LSET K0$=MID$(STR$(F#(R)),2+(F#(R)<Z%)):GOSUB 490");
   EXPECT_EQ(l[460],
-            "460 FOR IP%=O% TO X%:R=RP%(IP%):IF LRN%(R)<=MQ% THEN MX%=MX%+O%:"
+            "460 FOR R=O% TO NU%:IF LRN%(R)<=MQ% THEN MX%=MX%+O%:"
             "LSET K0$=MID$(STR$(F#(R)),2+(F#(R)<Z%)):RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:"
             "LOCATE 17,33:PRINT USING \"####\";MX%;");
   auto s = sort_program(make_table({{"CODE", "AAAA"}, {"NAME", "XXXX"}}));
-  EXPECT_EQ(s[350], "350 FOR IP%=O% TO X%:R=RP%(IP%):IF JP%<NS% THEN IF F$(A%)<F$(R) THEN GOSUB 380");
-  EXPECT_EQ(s[420], "420 IF F$(A%)<F$(RP%(IP%)) THEN 380");
+  EXPECT_EQ(s[350],
+            "350 FOR R=O% TO NU%:IF R=RP%(QI%) THEN QI%=QI%+O%:GOTO 370 ELSE "
+            "IF JP%<NS% THEN IF F$(A%)<F$(R) THEN IP%=R:GOSUB 380");
+  EXPECT_EQ(s[420], "420 IF F$(A%)<F$(IP%) THEN 380");
 }
 
 TEST(NormalSort, NamesWidthsAndColoursAreWrittenIn) {

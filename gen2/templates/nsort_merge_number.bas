@@ -1,5 +1,6 @@
-# The merge of a numeric key (lines 320 to 490): the run is written in
-# order by the loop of 350 to 370; @ak@ holds the head of the sorted
+# The merge of a numeric key (lines 320 to 490): the run, every entry
+# not in the list RP%() of the non-sequenced ones, is written in order by
+# the loop of 350 to 370; @ak@ holds the head of the sorted
 # non-sequenced list and @fk@ the key of the run's next entry, and the
 # non-sequenced entries go first (380 to 430) only while their key is
 # smaller.  Once the run is used up the rest of the list follows (440);
@@ -11,20 +12,20 @@
 # with the counters (480); an index without entries leaves the key index
 # as it is (500).
 320 LOCATE 15,3:COLOR 10:PRINT "Sort Completed.";:LOCATE 17,3:COLOR 12:PRINT "Writing Output Index File ->";:LOCATE 17,32:PRINT "[";:LOCATE 17,37:PRINT "]";
-330 MX%=Z%:JP%=Z%:IF NS%=Z% THEN 460
+330 MX%=Z%:JP%=Z%:QI%=O%:IF NS%=Z% THEN 460
 340 @ak@=@f@(P%(O%))
-350 FOR IP%=O% TO X%:R=RP%(IP%):@fk@=@f@(R):IF JP%<NS% THEN IF @ak@<@fk@ THEN GOSUB 380
+350 FOR R=O% TO NU%:IF R=RP%(QI%) THEN QI%=QI%+O%:GOTO 370 ELSE @fk@=@f@(R):IF JP%<NS% THEN IF @ak@<@fk@ THEN IP%=R:GOSUB 380
 360 IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=MID$(STR$(@fk@),2+(@fk@<Z%)):RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;
-370 NEXT IP%:IF JP%<NS% THEN 440 ELSE 480
+370 NEXT R:IF JP%<NS% THEN 440 ELSE 480
 380 JP%=JP%+O%:R=P%(JP%)
 390 IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@ak@),2+(@ak@<Z%)):GOSUB 490
 400 IF JP%=NS% THEN 430
 410 @ak@=@f@(P%(JP%+O%))
 420 IF @ak@<@fk@ THEN 380
-430 R=RP%(IP%):RETURN
+430 R=IP%:RETURN
 440 JP%=JP%+O%:R=P%(JP%):IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@f@(R)),2+(@f@(R)<Z%)):GOSUB 490
 450 IF JP%<NS% THEN 440 ELSE 480
-460 FOR IP%=O% TO X%:R=RP%(IP%):IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=MID$(STR$(@f@(R)),2+(@f@(R)<Z%)):RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;
-470 NEXT IP%
+460 FOR R=O% TO NU%:IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=MID$(STR$(@f@(R)),2+(@f@(R)<Z%)):RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;
+470 NEXT R
 480 CLOSE:IF MX%=Z% THEN 500 ELSE OPEN SD$ AS #1 LEN=1:CLOSE #1:KILL SD$:KILL DK$:GOSUB 600:GOTO 520
 490 MX%=MX%+O%:RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;:RETURN

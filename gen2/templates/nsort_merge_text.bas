@@ -1,5 +1,6 @@
-# The merge of a text key (lines 320 to 490): the run is written in order
-# by the loop of 350 to 370; A% is the head of the sorted non-sequenced
+# The merge of a text key (lines 320 to 490): the run, every entry not
+# in the list RP%() of the non-sequenced ones, is written in order by the
+# loop of 350 to 370; A% is the head of the sorted non-sequenced
 # list, compared through F$() with the run's next entry, and the
 # non-sequenced entries go first (380 to 430) only while their key is
 # smaller.  Once the run is used up the rest of the list follows (440);
@@ -10,20 +11,20 @@
 # puts the new one in place with the counters (480); an index without
 # entries leaves the key index as it is (500).
 320 LOCATE 15,3:COLOR 10:PRINT "Sort Completed.";:LOCATE 17,3:COLOR 12:PRINT "Writing Output Index File ->";:LOCATE 17,32:PRINT "[";:LOCATE 17,37:PRINT "]";
-330 MX%=Z%:JP%=Z%:IF NS%=Z% THEN 460
+330 MX%=Z%:JP%=Z%:QI%=O%:IF NS%=Z% THEN 460
 340 A%=P%(O%)
-350 FOR IP%=O% TO X%:R=RP%(IP%):IF JP%<NS% THEN IF F$(A%)<F$(R) THEN GOSUB 380
+350 FOR R=O% TO NU%:IF R=RP%(QI%) THEN QI%=QI%+O%:GOTO 370 ELSE IF JP%<NS% THEN IF F$(A%)<F$(R) THEN IP%=R:GOSUB 380
 360 IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=F$(R):RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;
-370 NEXT IP%:IF JP%<NS% THEN 440 ELSE 480
+370 NEXT R:IF JP%<NS% THEN 440 ELSE 480
 380 JP%=JP%+O%:R=A%
 390 IF LRN%(R)<=MQ% THEN LSET K0$=F$(R):GOSUB 490
 400 IF JP%=NS% THEN 430
 410 A%=P%(JP%+O%)
-420 IF F$(A%)<F$(RP%(IP%)) THEN 380
-430 R=RP%(IP%):RETURN
+420 IF F$(A%)<F$(IP%) THEN 380
+430 R=IP%:RETURN
 440 JP%=JP%+O%:R=P%(JP%):IF LRN%(R)<=MQ% THEN LSET K0$=F$(R):GOSUB 490
 450 IF JP%<NS% THEN 440 ELSE 480
-460 FOR IP%=O% TO X%:R=RP%(IP%):IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=F$(R):RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;
-470 NEXT IP%
+460 FOR R=O% TO NU%:IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=F$(R):RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;
+470 NEXT R
 480 CLOSE:IF MX%=Z% THEN 500 ELSE OPEN SD$ AS #1 LEN=1:CLOSE #1:KILL SD$:KILL DK$:GOSUB 600:GOTO 520
 490 MX%=MX%+O%:RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;:RETURN

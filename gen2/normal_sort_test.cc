@@ -44,27 +44,27 @@ struct KeyCase {
   const char* run;    // the run test of line 150
   const char* i_lt;   // line 210
   const char* head;   // line 340
-  const char* write;  // line 370: a run entry written
+  const char* write;  // the end of line 360: a run entry written
 };
 
 TEST(NormalSort, TheKeyArrayFollowsTheKeyKindAndTheMaximumRecords) {
   const KeyCase cases[] = {
       {"4999: double", numeric(4999), "20 DIM F#(5199),LRN%(5199),RP%(5199),", "F#(R)=VAL(K0$)",
        "IF F#(R)>=F#(MP%) THEN", "210 IF F#(P%(I%))<F#(M%) THEN", "340 AK#=F#(P%(O%))",
-       "370 IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=MID$(STR$(FK#),2+(FK#<Z%)):"
+       ":IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=MID$(STR$(FK#),2+(FK#<Z%)):"
        "RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING \"####\";MX%;"},
       {"5000: single", numeric(5000), "20 DIM F(5200),LRN%(5200),RP%(5200),", "F(R)=VAL(K0$)",
        "IF F(R)>=F(MP%) THEN", "210 IF F(P%(I%))<F(M%) THEN", "340 AK=F(P%(O%))",
-       "370 IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=MID$(STR$(FK),2+(FK<Z%)):"
+       ":IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=MID$(STR$(FK),2+(FK<Z%)):"
        "RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING \"####\";MX%;"},
       {"5001: integer", numeric(5001), "20 DIM F0%(5201),LRN%(5201),RP%(5201),", "F0%(R)=VAL(K0$)",
        "IF F0%(R)>=F0%(MP%) THEN", "210 IF F0%(P%(I%))<F0%(M%) THEN", "340 AK0%=F0%(P%(O%))",
-       "370 IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=MID$(STR$(FK0%),2+(FK0%<Z%)):"
+       ":IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=MID$(STR$(FK0%),2+(FK0%<Z%)):"
        "RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING \"####\";MX%;"},
       {"text", make_table({{"CODE", "AAAA"}, {"NAME", "XXXX"}}),
        "20 DIM F$(2200),LRN%(2200),RP%(2200),", "F$(R)=K0$", "IF F$(R)>=F$(MP%) THEN",
        "210 IF F$(P%(I%))<F$(M%) THEN", "340 A%=P%(O%)",
-       "370 IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=F$(R):"
+       ":IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=F$(R):"
        "RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING \"####\";MX%;"},
   };
   for (const KeyCase& c : cases) {
@@ -80,17 +80,20 @@ TEST(NormalSort, TheKeyArrayFollowsTheKeyKindAndTheMaximumRecords) {
     EXPECT_NE(l[150].find(c.run), std::string::npos) << l[150];
     EXPECT_TRUE(l[210].starts_with(c.i_lt)) << l[210];
     EXPECT_EQ(l[340], c.head);
-    EXPECT_EQ(l[370], c.write);
+    EXPECT_TRUE(l[360].ends_with(c.write)) << l[360];
   }
 }
 
 TEST(NormalSort, ANumericMergeHoldsBothHeadsAndWritesNegativeKeysWithTheirSign) {
   auto l = sort_program(numeric(3500));
   EXPECT_EQ(l[350], "350 E%=RP%(QI%)-O%:IF E%<Z% THEN E%=NU%");
-  EXPECT_EQ(l[360], "360 FOR R=S% TO E%:FK#=F#(R):IF JP%<NS% THEN IF AK#<FK# THEN IP%=R:GOSUB 400");
-  EXPECT_EQ(l[380], "380 NEXT R:IF E%<NU% THEN S%=E%+2:QI%=QI%+O%:GOTO 350");
-  EXPECT_EQ(l[410], "410 IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(AK#),2+(AK#<Z%)):GOSUB 490");
-  EXPECT_EQ(l[420], "420 IF JP%<NS% THEN AK#=F#(P%(JP%+O%)):IF AK#<FK# THEN 400");
+  EXPECT_TRUE(l[360].starts_with("360 FOR R=S% TO E%:FK#=F#(R):ON -(JP%<NS% AND AK#<FK#) GOSUB 390:"))
+      << l[360];
+  EXPECT_EQ(l[370], "370 NEXT R:IF E%<NU% THEN S%=E%+2:QI%=QI%+O%:GOTO 350");
+  EXPECT_EQ(l[400],
+            "400 JP%=JP%+O%:R=P%(JP%):IF LRN%(R)<=MQ% THEN "
+            "LSET K0$=MID$(STR$(AK#),2+(AK#<Z%)):GOSUB 490");
+  EXPECT_EQ(l[420], "420 AK#=F#(P%(JP%+O%)):IF AK#<FK# THEN 400");
   EXPECT_EQ(l[440],
             "440 JP%=JP%+O%:R=P%(JP%):IF LRN%(R)<=MQ% THEN "
             "LSET K0$=MID$(STR$(F#(R)),2+(F#(R)<Z%)):GOSUB 490");
@@ -99,8 +102,9 @@ TEST(NormalSort, ANumericMergeHoldsBothHeadsAndWritesNegativeKeysWithTheirSign) 
             "LSET K0$=MID$(STR$(F#(R)),2+(F#(R)<Z%)):RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:"
             "LOCATE 17,33:PRINT USING \"####\";MX%;");
   auto s = sort_program(make_table({{"CODE", "AAAA"}, {"NAME", "XXXX"}}));
-  EXPECT_EQ(s[360], "360 FOR R=S% TO E%:IF JP%<NS% THEN IF F$(A%)<F$(R) THEN IP%=R:GOSUB 400");
-  EXPECT_EQ(s[420], "420 IF JP%<NS% THEN A%=P%(JP%+O%):IF F$(A%)<F$(IP%) THEN 400");
+  EXPECT_TRUE(s[360].starts_with("360 FOR R=S% TO E%:ON -(JP%<NS% AND F$(A%)<F$(R)) GOSUB 390:"))
+      << s[360];
+  EXPECT_EQ(s[420], "420 A%=P%(JP%+O%):IF F$(A%)<F$(IP%) THEN 400");
 }
 
 TEST(NormalSort, NamesWidthsAndColoursAreWrittenIn) {

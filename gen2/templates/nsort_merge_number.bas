@@ -1,9 +1,9 @@
 # The merge of a numeric key (lines 320 to 490): the run, every entry
 # not in the list RP%() of the non-sequenced ones, is written in order a
 # stretch at a time, from S% to the entry E% before the next listed one
-# (350 to 380); @ak@ holds the head of the sorted non-sequenced list and
+# (350 to 370); @ak@ holds the head of the sorted non-sequenced list and
 # @fk@ the key of the run's next entry, and the non-sequenced entries go
-# first (400 to 430) only while their key is smaller.  Once the run is
+# first (390 to 430) only while their key is smaller.  Once the run is
 # used up the rest of the list follows (440); with nothing non-sequenced
 # the run is written alone (460).  Deleted entries are passed over; each
 # entry written gets its key as decimal text (a negative one keeps its
@@ -15,13 +15,13 @@
 330 MX%=Z%:JP%=Z%:QI%=O%:S%=O%:IF NS%=Z% THEN 460
 340 @ak@=@f@(P%(O%))
 350 E%=RP%(QI%)-O%:IF E%<Z% THEN E%=NU%
-360 FOR R=S% TO E%:@fk@=@f@(R):IF JP%<NS% THEN IF @ak@<@fk@ THEN IP%=R:GOSUB 400
-370 IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=MID$(STR$(@fk@),2+(@fk@<Z%)):RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;
-380 NEXT R:IF E%<NU% THEN S%=E%+2:QI%=QI%+O%:GOTO 350
-390 IF JP%<NS% THEN 440 ELSE 480
-400 JP%=JP%+O%:R=P%(JP%)
-410 IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@ak@),2+(@ak@<Z%)):GOSUB 490
-420 IF JP%<NS% THEN @ak@=@f@(P%(JP%+O%)):IF @ak@<@fk@ THEN 400
+360 FOR R=S% TO E%:@fk@=@f@(R):ON -(JP%<NS% AND @ak@<@fk@) GOSUB 390:IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=MID$(STR$(@fk@),2+(@fk@<Z%)):RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;
+370 NEXT R:IF E%<NU% THEN S%=E%+2:QI%=QI%+O%:GOTO 350
+380 IF JP%<NS% THEN 440 ELSE 480
+390 IP%=R
+400 JP%=JP%+O%:R=P%(JP%):IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@ak@),2+(@ak@<Z%)):GOSUB 490
+410 IF JP%=NS% THEN 430
+420 @ak@=@f@(P%(JP%+O%)):IF @ak@<@fk@ THEN 400
 430 R=IP%:RETURN
 440 JP%=JP%+O%:R=P%(JP%):IF LRN%(R)<=MQ% THEN LSET K0$=MID$(STR$(@f@(R)),2+(@f@(R)<Z%)):GOSUB 490
 450 IF JP%<NS% THEN 440 ELSE 480

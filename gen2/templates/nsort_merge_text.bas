@@ -1,9 +1,9 @@
 # The merge of a text key (lines 320 to 490): the run, every entry not
 # in the list RP%() of the non-sequenced ones, is written in order a
 # stretch at a time, from S% to the entry E% before the next listed one
-# (350 to 380); A% is the head of the sorted non-sequenced list, compared
+# (350 to 370); A% is the head of the sorted non-sequenced list, compared
 # through F$() with the run's next entry, and the non-sequenced entries go
-# first (400 to 430) only while their key is smaller.  Once the run is
+# first (390 to 430) only while their key is smaller.  Once the run is
 # used up the rest of the list follows (440); with nothing non-sequenced
 # the run is written alone (460).  Deleted entries are passed over; each
 # entry written gets its key text and its pointer.  With the new index
@@ -15,13 +15,13 @@
 330 MX%=Z%:JP%=Z%:QI%=O%:S%=O%:IF NS%=Z% THEN 460
 340 A%=P%(O%)
 350 E%=RP%(QI%)-O%:IF E%<Z% THEN E%=NU%
-360 FOR R=S% TO E%:IF JP%<NS% THEN IF F$(A%)<F$(R) THEN IP%=R:GOSUB 400
-370 IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=F$(R):RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;
-380 NEXT R:IF E%<NU% THEN S%=E%+2:QI%=QI%+O%:GOTO 350
-390 IF JP%<NS% THEN 440 ELSE 480
-400 JP%=JP%+O%:R=A%
-410 IF LRN%(R)<=MQ% THEN LSET K0$=F$(R):GOSUB 490
-420 IF JP%<NS% THEN A%=P%(JP%+O%):IF F$(A%)<F$(IP%) THEN 400
+360 FOR R=S% TO E%:ON -(JP%<NS% AND F$(A%)<F$(R)) GOSUB 390:IF LRN%(R)<=MQ% THEN MX%=MX%+O%:LSET K0$=F$(R):RSET PTR$=STR$(LRN%(R)):PUT #1,MX%:LOCATE 17,33:PRINT USING "####";MX%;
+370 NEXT R:IF E%<NU% THEN S%=E%+2:QI%=QI%+O%:GOTO 350
+380 IF JP%<NS% THEN 440 ELSE 480
+390 IP%=R
+400 JP%=JP%+O%:R=A%:IF LRN%(R)<=MQ% THEN LSET K0$=F$(R):GOSUB 490
+410 IF JP%=NS% THEN 430
+420 A%=P%(JP%+O%):IF F$(A%)<F$(IP%) THEN 400
 430 R=IP%:RETURN
 440 JP%=JP%+O%:R=P%(JP%):IF LRN%(R)<=MQ% THEN LSET K0$=F$(R):GOSUB 490
 450 IF JP%<NS% THEN 440 ELSE 480

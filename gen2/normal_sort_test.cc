@@ -87,7 +87,8 @@ TEST(NormalSort, TheKeyArrayFollowsTheKeyKindAndTheMaximumRecords) {
 TEST(NormalSort, ANumericMergeHoldsBothHeadsAndWritesNegativeKeysWithTheirSign) {
   auto l = sort_program(numeric(3500));
   EXPECT_EQ(l[350], "350 E%=RP%(QI%)-O%:IF E%<Z% THEN E%=NU%");
-  EXPECT_TRUE(l[360].starts_with("360 FOR R=S% TO E%:FK#=F#(R):ON -(JP%<NS% AND AK#<FK#) GOSUB 390:"))
+  EXPECT_TRUE(
+      l[360].starts_with("360 FOR R=S% TO E%:FK#=F#(R):ON -(JP%<NS% AND AK#<FK#) GOSUB 390:"))
       << l[360];
   EXPECT_EQ(l[370], "370 NEXT R:IF E%<NU% THEN S%=E%+2:QI%=QI%+O%:GOTO 350");
   EXPECT_EQ(l[400],

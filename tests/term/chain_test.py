@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from define_test import start_new_table  # noqa: E402
+from define_test import plain_options, start_new_table  # noqa: E402
 from tmux_harness import SuiteTest, run_suite_tests  # noqa: E402
 
 
@@ -38,14 +38,7 @@ class ChainTest(SuiteTest):
         self.line("3", "PRICE ?####.##")
         t.wait_for("[L=?]")
         self.answer(["p", "Enter"], "{B1.090} Enter Table Program Name (6 Char Max) -")
-        self.answer("stock", "-STOCK", typed=True)
-        self.answer(["Enter"], "{B1.100}")
-        self.answer(["n"], "{B1.110}")
-        self.answer(["n"], "{B1.120}")
-        self.answer(["n"], "{B1.150}")
-        self.answer(["n"], "Was Everything Entered Correctly Up to This Point ?")
-        self.answer(["y"], "{B1.160} Do You Require Program Generation Statistics ?")
-        t.send("n")
+        plain_options(self, "STOCK")
 
     def test_from_the_start_to_a_working_program(self):
         t = self.term

@@ -35,6 +35,19 @@ def start_new_table(test, heading):
     test.term.send("Enter")
 
 
+def plain_options(test, name):
+    """At {B1.090}: the program `name`, then no listing, no devices, no
+    relational searching, the Normal model and no statistics."""
+    test.answer(name.lower(), "-" + name, typed=True)
+    test.answer(["Enter"], "{B1.100}")
+    test.answer(["n"], "{B1.110}")
+    test.answer(["n"], "{B1.120}")
+    test.answer(["n"], "{B1.150}")
+    test.answer(["n"], "Was Everything Entered Correctly Up to This Point ?")
+    test.answer(["y"], "{B1.160} Do You Require Program Generation Statistics ?")
+    test.term.send("n")
+
+
 class DefineTest(SuiteTest):
     programs = ("gt-pass0",)
 
@@ -152,14 +165,7 @@ class DefineTest(SuiteTest):
         self.line_number_question()
         self.keys(["=P", "Enter"])
         self.answer([], "{B1.090} Enter Table Program Name (6 Char Max) -")
-        self.answer("parts", "-PARTS", typed=True)
-        self.answer(["Enter"], "{B1.100}")
-        self.answer(["n"], "{B1.110}")
-        self.answer(["n"], "{B1.120}")
-        self.answer(["n"], "{B1.150}")
-        self.answer(["n"], "Was Everything Entered Correctly Up to This Point ?")
-        self.answer(["y"], "{B1.160} Do You Require Program Generation Statistics ?")
-        t.send("n")
+        plain_options(self, "PARTS")
         self.assertEqual(t.wait_exit(), 0)
         self.assertEqual(self.file("PASS1.STARTED"), b"started\n")
         self.assertIn('** Generating "PARTS" **', t.screen())

@@ -24,7 +24,7 @@ KeyClass classify_key(std::string_view key_image, bool large_model) {
   bool text = key_image.find_first_of("XA") != std::string_view::npos;
   k.type = k.width > 12 || text ? 1 : 0;
   if (large_model) {
-    k.max_records = 9500;
+    k.max_records = kLargeModelRows;
   } else if (k.type == 0) {
     k.max_records = k.width < 5 ? 7000 : k.width < 8 ? 5000 : 3500;
   } else {
@@ -49,7 +49,7 @@ int data_width(const TableVars& t) {
   return record_width(t.fields) - static_cast<int>(t.fields.front().image.size());
 }
 
-int max_rows(const TableVars& t) { return t.large_model ? 9500 : t.max_records; }
+int max_rows(const TableVars& t) { return t.large_model ? kLargeModelRows : t.max_records; }
 
 KeyKind key_kind(const TableVars& t) {
   if (t.key_type != 0) return {"K$", "KY$", false, "F$"};

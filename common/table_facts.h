@@ -22,6 +22,9 @@ inline constexpr std::string_view kTypeChars = "AX#$.";
 /// any other character.
 char code_digit(char type_char);
 
+/// The most rows a table can hold: the Large model's maximum.
+inline constexpr int kLargeModelRows = 9500;
+
 /// The work file of generated lines on the development drive.
 inline constexpr const char* kWorkFile = "SUPER.EXM";
 /// The generated program N.BAS, its sort program N-S.BAS and the table

@@ -16,14 +16,14 @@
 #include <string_view>
 #include <vector>
 
+#include "common/table_facts.h"
+
 namespace gt {
 
 /// A pointer above this marks a deleted key entry (MQ%).
 inline constexpr int kDeletedOffset = 10000;
 /// Most entries added (ME%) and most marked deleted (MD%) between two sorts.
 inline constexpr int kMaxChanges = 200;
-/// The largest table the generator makes (the Large model's maximum).
-inline constexpr int kMaxTableRows = 9500;
 /// A key entry's pointer, then the key.
 inline constexpr int kPointerWidth = 5;
 /// The pointer file's record 1: four counters of 4 bytes; at exit RECL and

@@ -51,8 +51,8 @@ class Checker {
       return false;
     }
     const int ms = *c.max_rows, nu = *c.in_use, t5 = *c.added, d0 = *c.deleted;
-    if (ms < 1 || ms > kMaxTableRows) {
-      add("counter-range", "MS% is " + str(ms) + ", not 1 to " + str(kMaxTableRows));
+    if (ms < 1 || ms > kLargeModelRows) {
+      add("counter-range", "MS% is " + str(ms) + ", not 1 to " + str(kLargeModelRows));
     }
     if (nu > ms) add("counter-range", "NU% " + str(nu) + " is above MS% " + str(ms));
     if (t5 > kMaxChanges) {

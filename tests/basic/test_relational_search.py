@@ -380,6 +380,30 @@ class ProgramTest(unittest.TestCase):
         b.send_keys('n')
         b.wait_for_text('Search Mode Selected And Now in Progress.', row=21)
 
+    def test_a_condition_that_cannot_be_compared_is_typed_again(self):
+        rig = self.rig(STOCK, STOCK_ROWS)
+        b = rig.start()
+        b.send_keys('s')
+        b.wait_for_text(CHOICE, row=21)
+        self.relational(rig, [''])
+        # too long for DESCRIPTION, out of range and an operator alone for
+        # PRICE: each refused, the program still at the same field
+        for text, row in (('A' * 21, 5), ('', 5), ('1E40', 6), ('>', 6), ('<1D400', 6)):
+            b.wait_for_input()
+            self.assertEqual(b.cursor()[0], row, text)
+            b.send_keys(text + '{Return}')
+        b.wait_for_input()
+        self.assertEqual(b.cursor()[0], 6)
+        b.send_keys('<1{Return}')
+        b.wait_for_text(SCAN_PROMPT, row=21)
+        self.assertEqual(b.row(3).rstrip(), 'DESCRIPTION ?BOLT')
+        b.wait_for_input()
+        b.send_keys('c')
+        b.wait_for_text('DESCRIPTION ?NUT', row=3)
+        b.wait_for_input()
+        b.send_keys('s')
+        b.wait_for_text(FOUND, row=21)
+
     def test_a_row_found_relationally_is_deleted_at_its_own_entry(self):
         rig = self.rig(STOCK, STOCK_ROWS)
         b = rig.start()

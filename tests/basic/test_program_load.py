@@ -15,12 +15,9 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pcbharness import BasicRunner  # noqa: E402
-import tablegen  # noqa: E402
+from programrig import FINAL_MENU as FOUND, MENU, ProgramRig  # noqa: E402
 from tablegen import Table, key_entry, pointer_file  # noqa: E402
 
-MENU = 'Enter Desired Option ... (A)dd, (S)earch, (P)rint, (F)ix or (Q)uit ?'
-FOUND = 'Enter Desired Option ... (S)top, (M)odify, (D)elete or (Q)uit ?'
 STOCK = Table([('PART NUMBER', '######'), ('DESCRIPTION', 'X' * 20), ('PRICE', '####.##')])
 
 # (what, table, answer to the number of records, key typed, key stored)
@@ -56,73 +53,26 @@ def stored(image, typed):
     return typed.ljust(len(image))[:len(image)]
 
 
-class Rig(object):
-    """The generated N.BAS on A:, its table on B:."""
-
-    def __init__(self, test, table, prepared=None):
-        self.test, self.table = test, table
-        self.gen = tablegen.generate(table, stop_after='list')
-        self.basic = BasicRunner(timeout=20)
-        test.addCleanup(self.basic.close)
-        self.basic.write_program('A', table.name + '.BAS', self.gen.bas)
-        for name, data in (prepared or {}).items():
-            self.basic.write_file('B', name, data)
-
-    def start(self, records=None):
-        b = self.basic
-        b.run('A:%s.BAS' % self.table.name)
-        b.wait_for_text("Press 'Return' -")
-        b.send_keys('{Return}')
-        b.wait_for_text('Enter Drive')
-        b.send_keys('{Return}')
-        b.wait_for_text('Is This Information Correct ?')
-        b.send_keys('y')
-        if records is not None:
-            b.wait_for_text('Create it ?')
-            b.send_keys('y')
-            b.wait_for_text("Press 'M' For Maximum -")
-            b.send_keys(records + '{Return}')
-            b.wait_for_text("Press 'Return' to Continue -")
-            b.send_keys('{Return}')
-        return self.menu()
-
-    def menu(self):
-        self.basic.wait_for_text(MENU, row=21)
-        self.basic.wait_for_input()
-        return self.basic
-
-    def type_row(self, key, values):
-        """Types the key and each value, one field at a time."""
-        b = self.basic
-        b.send_keys(key + '{Return}')
-        for v in values:
-            b.wait_for_input()
-            b.send_keys(v + '{Return}')
-
-    def files(self):
-        b = self.basic
-        return b.read_file('B', 'STOCK.KEY'), b.read_file('B', 'STOCK.DAT')
-
-
 class LoadTest(unittest.TestCase):
 
     def test_each_table_starts_adds_a_row_and_leaves_it_on_disk(self):
         for what, table, records, key, key_text in TABLES:
             with self.subTest(what):
-                rig = Rig(self, table)
-                b = rig.start(records)
-                self.assertEqual(b.row(21).strip(), MENU)
+                rig = ProgramRig(self, table, timeout=20)
+                rig.start()
+                b = rig.create(records)
+                self.assertEqual(b.row(21).strip(), 'Enter Desired Option ... ' + MENU)
                 b.send_keys('a')
                 b.wait_for_text('Add Mode Selected')
                 b.wait_for_input()
                 images = [image for _, image in table.fields]
-                rig.type_row(key, [value(img, f) for f, img in enumerate(images[1:], 2)])
-                b.wait_for_input()
-                b.send_keys('{Return}')  # an empty key ends the mode
+                rig.type(key, *[value(img, f) for f, img in enumerate(images[1:], 2)])
+                rig.at_key('Add')
+                rig.type('')  # an empty key ends the mode
                 rig.menu()
                 b.send_keys('q')
                 b.wait_for_text("Press 'P' to Proceed -")
-                keys, data = rig.files()
+                keys, data = (rig.read('.KEY'), rig.read('.DAT'))
                 self.assertEqual(keys, key_entry(1, key_text, table.key_width))
                 self.assertEqual(data.decode('cp437'), ''.join(
                     stored(img, value(img, f)) for f, img in enumerate(images[1:], 2)))
@@ -144,13 +94,12 @@ def stock_files(rows):
 class MaintenanceTest(unittest.TestCase):
 
     def test_a_row_is_added_found_by_key_modified_and_deleted(self):
-        rig = Rig(self, STOCK, stock_files([('5', 'BOLT', '0.25')]))
-        b = rig.start()
+        rig = ProgramRig(self, STOCK, stock_files([('5', 'BOLT', '0.25')]), timeout=20)
+        b = rig.open()
         b.send_keys('a')
         b.wait_for_input()
-        rig.type_row('007', ['WIDGET', '12.5'])
-        b.wait_for_text('Add Mode Selected')
-        b.wait_for_input()
+        rig.type('007', 'WIDGET', '12.5')
+        rig.at_key('Add')
         self.assertEqual(b.row(2).rstrip(), 'PART NUMBER >______')  # the next row
         b.send_keys('{Return}')
         rig.menu()
@@ -181,14 +130,14 @@ class MaintenanceTest(unittest.TestCase):
         rig.menu()  # deleted: not found
         b.send_keys('q')
         b.wait_for_text("Press 'P' to Proceed -")
-        keys, data = rig.files()
+        keys, data = (rig.read('.KEY'), rig.read('.DAT'))
         self.assertEqual(keys, key_entry(10001, '5', 6) + key_entry(2, '7', 6))
         self.assertEqual(data, b'BOLT                0.25   GADGET              12.50  ')
         self.assertEqual(b.read_file('B', 'STOCK.PNT')[:16], pointer_file(50, 2, 2, 1))
 
     def test_an_esc_waiting_during_the_duplicate_check_does_not_add_the_duplicate(self):
-        rig = Rig(self, STOCK, stock_files([('5', 'BOLT', '0.25')]))
-        b = rig.start()
+        rig = ProgramRig(self, STOCK, stock_files([('5', 'BOLT', '0.25')]), timeout=20)
+        b = rig.open()
         b.send_keys('a')
         b.wait_for_input()
         b.send_keys('5{Return}NUT{Return}')
@@ -197,5 +146,5 @@ class MaintenanceTest(unittest.TestCase):
         rig.menu()  # the Esc, seen by the key field of the re-entry
         b.send_keys('q')
         b.wait_for_text('(E)xit -')  # nothing changed: no sort
-        keys, _ = rig.files()
+        keys, _ = (rig.read('.KEY'), rig.read('.DAT'))
         self.assertEqual(keys, key_entry(1, '5', 6))

@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pcbharness import BasicRunner  # noqa: E402
 import tablegen  # noqa: E402
 from tablegen import Table, key_entry, pointer_file  # noqa: E402
-from test_program_load import FOUND, Rig as ProgramRig  # noqa: E402
+from programrig import FINAL_MENU as FOUND, ProgramRig  # noqa: E402
 from test_skeleton_search import data_lines  # noqa: E402
 
 _generated = {}
@@ -332,13 +332,13 @@ class ProgramTest(unittest.TestCase):
             b.send_keys(text + '{Return}')
 
     def rig(self, table, rows, mode='s'):
-        rig = ProgramRig(self, table, table_files(table, rows))
+        rig = ProgramRig(self, table, table_files(table, rows), timeout=20)
         rig.mode = mode
         return rig
 
     def test_search_walks_the_matches_with_continue_print_and_stop(self):
         rig = self.rig(STOCK, STOCK_ROWS)
-        b = rig.start()
+        b = rig.open()
         b.send_keys('s')
         b.wait_for_text(CHOICE, row=21)
         b.wait_for_input()
@@ -382,7 +382,7 @@ class ProgramTest(unittest.TestCase):
 
     def test_a_condition_that_cannot_be_compared_is_typed_again(self):
         rig = self.rig(STOCK, STOCK_ROWS)
-        b = rig.start()
+        b = rig.open()
         b.send_keys('s')
         b.wait_for_text(CHOICE, row=21)
         self.relational(rig, [''])
@@ -406,7 +406,7 @@ class ProgramTest(unittest.TestCase):
 
     def test_a_row_found_relationally_is_deleted_at_its_own_entry(self):
         rig = self.rig(STOCK, STOCK_ROWS)
-        b = rig.start()
+        b = rig.open()
         b.send_keys('s')
         b.wait_for_text(CHOICE, row=21)
         self.relational(rig, ['', '~LONG', ''])
@@ -425,7 +425,7 @@ class ProgramTest(unittest.TestCase):
 
     def test_print_scan_prints_every_match(self):
         rig = self.rig(STOCK, STOCK_ROWS, mode='p')
-        b = rig.start()
+        b = rig.open()
         b.send_keys('p')
         b.wait_for_text(CHOICE, row=21)
         self.relational(rig, ['', '~BOLT', '|>=12'])
@@ -438,7 +438,7 @@ class ProgramTest(unittest.TestCase):
         table = Table([('NO', '####'), ('NAME', 'XXXXXXXX')], relational=True)
         rows = [(str(n), ['ITEM%d' % n]) for n in range(1, 3000)] + [('3000', ['LAST'])]
         rig = self.rig(table, rows)
-        b = rig.start()
+        b = rig.open()
         b.send_keys('s')
         b.wait_for_text(CHOICE, row=21)
         self.relational(rig, ['', 'LAST'])
@@ -454,7 +454,7 @@ class ProgramTest(unittest.TestCase):
         rows = [('K1', values('B1', 'C3')), ('K2', values('B1', 'C2')),
                 ('K3', values('B2', 'C2'))]
         rig = self.rig(table, rows)
-        b = rig.start()
+        b = rig.open()
         b.send_keys('s')
         b.wait_for_text(CHOICE, row=21)
         self.relational(rig, [''] * 16)

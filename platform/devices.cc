@@ -177,9 +177,10 @@ class CommandPrinter : public Device {
         e = errno;
         break;
       }
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      until - std::chrono::steady_clock::now())
-                      .count();
+      // Rounded up, so the command is given the whole time limit.
+      auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now())
+              .count();
       if (left <= 0) {
         e = ETIMEDOUT;
         break;

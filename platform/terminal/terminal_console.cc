@@ -247,9 +247,10 @@ void TerminalConsole::pause(int milliseconds) {
   present();
   auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                    until - std::chrono::steady_clock::now())
-                    .count();
+    // Rounded up: a pause never ends early.
+    auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now())
+            .count();
     if (left <= 0) return;
     wait_input(static_cast<int>(left));
   }

@@ -9,7 +9,8 @@ entries deleted with 31600 and saves the counters with the exit path's
 pointer save (32030/32040).  sort() then runs the generated N-S.BAS to its
 end screen and leaves it with E.  The files are read back as Entry lists.
 
-normal_sort_model() is the Normal-model sort as the generated program is
+check_progress_display() holds the progress display both sort models
+share.  normal_sort_model() is the Normal-model sort as the generated program is
 meant to perform it, step by step, so a test can say byte for byte what
 the table files hold after a sort.
 """
@@ -249,6 +250,18 @@ def check_sorted(test, rig, rows):
     test.assertEqual(values, sorted(values))
     found = sorted((rig.record(e.pointer)[:6].decode('ascii'), e.key) for e in entries)
     test.assertEqual(found, sorted(rows.items()))
+
+
+def check_progress_display(test, basic, texts, colours):
+    """Holds a sort's progress display: the text of each row {row: text},
+    the blinking banner on row 21 and the colour at column 3 of each row
+    {row: colour}."""
+    shown = basic.rows()
+    texts = {**texts, 21: ' ' * 19 + '\u25ba Sort in Progress, Do Not Interrupt \u25c4'}
+    for row, text in texts.items():
+        test.assertEqual(shown[row - 1].rstrip(), text)
+    test.assertEqual(basic.cell(21, 20)[1], 0x80 | 12)  # COLOR 28: blinking light red
+    test.assertEqual([basic.cell(r, 3)[1] & 15 for r in colours], list(colours.values()))
 
 
 def quicksort(p, key):

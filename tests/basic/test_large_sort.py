@@ -13,6 +13,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from pcbharness import BasicRunner  # noqa: E402
+import sortrig  # noqa: E402
 import tablegen  # noqa: E402
 from tablegen import Table, key_entry, pointer_file  # noqa: E402
 
@@ -232,10 +233,8 @@ class SortScreenTest(unittest.TestCase):
         b = run.basic
         b.run('A:STOCK-S.BAS')
         b.wait_for_input(timeout=30)
-        rows = b.rows()
-        self.assertEqual(rows[2].rstrip(),
-                         '  Program Name: STOCK-S.BAS ... Data-File Name: STOCK.DAT')
-        expected = {
+        sortrig.check_progress_display(self, b, {
+            3: '  Program Name: STOCK-S.BAS ... Data-File Name: STOCK.DAT',
             5: '  Data-File Logical Record Length: 15 Characters.',
             7: '  Loading:    7 Sort Key(s) -> [   7]',
             9: '  Deleted Key(s)/Pointer(s) -> [   2]',
@@ -243,13 +242,7 @@ class SortScreenTest(unittest.TestCase):
             13: '  Sorting Non-Sequenced Key(s).',
             15: '  Sort Completed.',
             17: '  Reordering Table Data File-> [   5]',
-            21: ' ' * 19 + '\u25ba Sort in Progress, Do Not Interrupt \u25c4',
-        }
-        for row, text in expected.items():
-            self.assertEqual(rows[row - 1].rstrip(), text)
-        self.assertEqual(b.cell(21, 20)[1], 0x80 | 12)  # COLOR 28: blinking light red
-        self.assertEqual([b.cell(r, 3)[1] & 15 for r in (5, 7, 9, 11, 13, 15, 17)],
-                         [11, 10, 14, 15, 11, 10, 12])
+        }, {5: 11, 7: 10, 9: 14, 11: 15, 13: 11, 15: 10, 17: 12})
         b.send_keys('x')
         b.wait_for_text('(E)xit -')
         run.leave()

@@ -240,8 +240,7 @@ class EndScreenTest(unittest.TestCase):
         with BasicRunner(drives=rig.drives) as b:
             b.run('A:STOCK-S.BAS')
             b.wait_for_input(timeout=30)
-            shown = b.rows()
-            expected = {
+            sortrig.check_progress_display(self, b, {
                 3: '  Program Name: STOCK-S.BAS ... Data-File Name: STOCK.DAT',
                 5: '  Data-File Logical Record Length: 10 Characters.',
                 7: '  Loading:    7 Sort Key(s) -> [   7]',
@@ -250,13 +249,7 @@ class EndScreenTest(unittest.TestCase):
                 13: '  Sorting Non-Sequenced Key(s).',
                 15: '  Sort Completed.',
                 17: '  Writing Output Index File -> [   6]',
-                21: ' ' * 19 + '\u25ba Sort in Progress, Do Not Interrupt \u25c4',
-            }
-            for row, text in expected.items():
-                self.assertEqual(shown[row - 1].rstrip(), text)
-            self.assertEqual(b.cell(21, 20)[1], 0x80 | 12)  # COLOR 28: blinking light red
-            self.assertEqual([b.cell(r, 3)[1] & 15 for r in (3, 5, 7, 9, 11, 13, 15, 17)],
-                             [15, 11, 10, 14, 15, 11, 10, 12])
+            }, {3: 15, 5: 11, 7: 10, 9: 14, 11: 15, 13: 11, 15: 10, 17: 12})
             b.send_keys('x')
             b.wait_for_text('(E)xit -')
             b.send_keys('e')

@@ -74,8 +74,7 @@ class DemoTest(SuiteTest):
         t.send("Space")
         self.assertEqual(t.wait_exit(), 0)
         self.assertFalse(t.alternate_on())
-        with open(os.path.join(t.dir, "before")) as b, open(os.path.join(t.dir, "after")) as a:
-            self.assertEqual(b.read(), a.read(), "stty settings differ")
+        self.assertEqual(t.settings("before"), t.settings("after"), "stty settings differ")
         self.assertEqual(sorted(os.listdir(self.work)), ["MONITOR.SYS", "PARTS.BAS"])
         with open(PARTS, "rb") as f:
             self.assertEqual(self.file("PARTS.BAS"), f.read())

@@ -48,8 +48,7 @@ class ListTest(SuiteTest):
         self.assertIn(":Program Generation Complete.", screen)
         self.assertEqual(t.wait_exit(), 0)
         self.assertFalse(t.alternate_on())
-        with open(os.path.join(t.dir, "before")) as b, open(os.path.join(t.dir, "after")) as a:
-            self.assertEqual(b.read(), a.read(), "stty settings differ")
+        self.assertEqual(t.settings("before"), t.settings("after"), "stty settings differ")
         self.assertEqual(self.file("STOCK.BAS", folder), crlf(LINES))
         self.assertFalse(os.path.exists(os.path.join(folder, "SUPER.EXM")))
         self.assertFalse(os.path.exists(os.path.join(folder, "TB-VAR.TRN")))

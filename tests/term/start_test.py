@@ -32,9 +32,7 @@ class StartTest(SuiteTest):
         self.assertIn("Loading Table Data Entry", screen)
         self.assertIn("[Disk B]", screen)
         self.assertEqual(t.wait_exit(), 1)
-        with open(os.path.join(self.term.dir, "before")) as b, \
-                open(os.path.join(self.term.dir, "after")) as a:
-            self.assertEqual(b.read(), a.read(), "stty settings differ")
+        self.assertEqual(t.settings("before"), t.settings("after"), "stty settings differ")
         self.assertFalse(t.alternate_on())
 
     def test_from_the_start_to_the_banner(self):

@@ -41,15 +41,9 @@ class TerminalTest(unittest.TestCase):
             t.wait_for("term-probe ")
         return t
 
-    def stty(self, name):
-        with open(os.path.join(self.term.dir, name)) as f:
-            return f.read()
-
     def assert_restored(self):
         t = self.term
-        t.wait_until(lambda s: os.path.exists(os.path.join(t.dir, "after")) and
-                     self.stty("after"), "the settings after")
-        self.assertEqual(self.stty("before"), self.stty("after"), "stty settings differ")
+        self.assertEqual(t.settings("before"), t.settings("after"), "stty settings differ")
         self.assertFalse(t.alternate_on(), "still on the alternate screen")
         self.assertTrue(t.cursor_visible(), "the cursor is still hidden")
 
@@ -236,8 +230,7 @@ class TerminalTest(unittest.TestCase):
         os.kill(t.program_pid(), signal.SIGTSTP)
         t.wait_until(lambda s: not t.alternate_on() and "Stopped" in s, "the stopped job")
         t.run("stty -g > stopped")
-        t.wait_until(lambda s: os.path.exists(os.path.join(t.dir, "stopped")), "stty")
-        self.assertEqual(self.stty("before"), self.stty("stopped"))
+        self.assertEqual(self.term.settings("before"), self.term.settings("stopped"))
         t.run("clear; fg")
         t.wait_for("key 1: 120\n")  # repainted
         self.assertTrue(t.alternate_on())
@@ -270,7 +263,7 @@ class TerminalTest(unittest.TestCase):
         t.wait_for("hello from outside")
         self.assertEqual(t.wait_exit(), 0)
         self.assert_restored()
-        self.assertEqual(self.stty("during"), self.stty("before"))
+        self.assertEqual(self.term.settings("during"), self.term.settings("before"))
 
     def test_a_window_change_repaints_the_screen(self):
         t = self.start()

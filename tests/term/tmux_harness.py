@@ -36,6 +36,8 @@ resize(width, height)     resizes the window (the program gets SIGWINCH).
 alternate_on()            True while the pane shows the alternate screen.
 cursor_visible()          True when the pane shows its cursor.
 program_pid()             the pid of the program the shell runs.
+settings(name)            the line a `stty -g > name` in t.dir wrote, once written
+                          (the redirection makes the file before stty writes).
 start_log() / log()       records every byte the pane's programs write
                           (pipe-pane); log() returns the bytes so far.
 dump()                    the screen with row numbers, for failure messages.
@@ -164,6 +166,21 @@ class Terminal:
                         return int(entry)
             time.sleep(0.02)
         raise AssertionError("the shell runs no program")
+
+    def settings(self, name, timeout=5.0):
+        path = os.path.join(self.dir, name)
+        end = time.monotonic() + timeout
+        while True:
+            try:
+                with open(path) as f:
+                    text = f.read()
+                if text.endswith("\n"):
+                    return text
+            except FileNotFoundError:
+                pass
+            if time.monotonic() > end:
+                raise AssertionError("timed out waiting for the settings in %s" % name)
+            time.sleep(0.02)
 
     def start_log(self):
         self._tmux("pipe-pane", "-t", "main", "-o", "cat >> %s" % _quote(self._log))

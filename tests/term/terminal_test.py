@@ -230,7 +230,7 @@ class TerminalTest(unittest.TestCase):
         os.kill(t.program_pid(), signal.SIGTSTP)
         t.wait_until(lambda s: not t.alternate_on() and "Stopped" in s, "the stopped job")
         t.run("stty -g > stopped")
-        self.assertEqual(self.term.settings("before"), self.term.settings("stopped"))
+        self.assertEqual(t.settings("before"), t.settings("stopped"))
         t.run("clear; fg")
         t.wait_for("key 1: 120\n")  # repainted
         self.assertTrue(t.alternate_on())
@@ -263,7 +263,7 @@ class TerminalTest(unittest.TestCase):
         t.wait_for("hello from outside")
         self.assertEqual(t.wait_exit(), 0)
         self.assert_restored()
-        self.assertEqual(self.term.settings("during"), self.term.settings("before"))
+        self.assertEqual(t.settings("during"), t.settings("before"))
 
     def test_a_window_change_repaints_the_screen(self):
         t = self.start()
